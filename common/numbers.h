@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+namespace common {
+
+// The number at the start of a text, read as the original's runtime read it: blanks anywhere
+// are ignored, an optional sign, digits, one '.' as the decimal point (whatever the locale),
+// an optional exponent with E or D, the prefixes &H and &O; it stops at the first character
+// that cannot continue the number and gives 0 when there is none.
+struct ErtekResult {
+    double value = 0.0;
+    bool overflow = false;  // the number does not fit a double ("1e999"): reading it fails
+};
+ErtekResult ertekChecked(const QString& text);
+// The value alone; an overflow gives 0.
+double ertek(const QString& text);
+
+// The text of a number with a leading blank when it is not negative (" 5", "-5", " .5").
+QString szamszoveg(double value);
+// The text of a number without the blank (the original's CStr).
+QString szamtext(double value);
+
+// The text of a number by a pattern:
+//   "00", "000", "0000"  zero-padded to at least that width, never cut ("-01", "10000")
+//   "@@", "@@@@", ...    the number's text right-aligned with blanks, never cut
+//   "#", "##", "###"     no leading zeros; 0 gives ""
+//   "00.00"              two decimals, at least two digits before the point
+//   "hh:mm:ss"           seconds since midnight as a clock time
+// Rounding goes half away from zero on the decimal value (3.125 gives "03.13", 6.5 gives "07").
+QString formaz(double value, const QString& pattern);
+// A text argument (a cell's text): "" stays "", a number's text is formatted as a number, any
+// other text comes back as it was.
+QString formaz(const QString& text, const QString& pattern);
+
+// A real stored in a 16-bit integer: rounded half to even (2.5 gives 2, 3.5 gives 4).
+// Returns false when it does not fit from -32768 to 32767, and target keeps its value.
+bool toInt16(double value, int& target);
+
+// Rounds half to even, for any int range.
+long long roundHalfEven(double value);
+
+// Positions count from 1; a start or length past the end gives what exists.
+QString mid(const QString& text, int start, int length = -1);
+QString left(const QString& text, int length);
+QString right(const QString& text, int length);
+
+}  // namespace common

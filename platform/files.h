@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace platform {
+
+// The program folder: the folder of the running program file, injected into every program so
+// that tests work in a temporary folder.
+class ProgramFolder {
+public:
+    explicit ProgramFolder(QString dir);
+    static ProgramFolder ofRunningProgram();
+
+    // The folder as the platform reports it (no trailing separator).
+    const QString& path() const { return dir_; }
+
+    // The folder joined with a file name. An existing file is found whatever the case of its
+    // name (files copied from Windows may read "ORBEX.ARH"); otherwise the name as given.
+    QString programFile(const QString& name) const;
+
+private:
+    QString dir_;
+};
+
+// Finds an existing file in dir whatever the case of its name; the joined name when none.
+QString findCaseInsensitive(const QString& dir, const QString& name);
+
+bool fileExists(const QString& path);
+
+// Copies src onto dst, replacing dst only when the copy is complete.
+bool copyFileOverwrite(const QString& src, const QString& dst);
+
+bool removeFile(const QString& path);
+
+// Attributes to normal: on Linux, the owner may read and write the file. A missing file is no
+// failure the caller needs to see; the result says whether the file now is writable.
+bool setNormalAttributes(const QString& path);
+
+// The file's last modification time; invalid when the file is missing.
+QDateTime fileDateTime(const QString& path);
+
+// The system's temporary folder joined with a name (the fixed c:\temp\... paths map here).
+QString tempFile(const QString& name);
+
+// A program file name from the suite's tables ("orbex.exe") as a path to start on this system:
+// when the .exe file is missing and the same name without extension exists, that one.
+QString resolveProgramFile(const QString& path);
+
+}  // namespace platform

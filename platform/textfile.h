@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+class QSaveFile;
+class QFile;
+
+namespace platform {
+
+// Reads a text file the way the suite's files are read: field by field or line by line.
+// The whole file (or its first maxBytes) is taken into memory when opened.
+//
+// Field read: blanks in front are skipped; a field that starts with '"' runs to the next '"'
+// (even across a line end), and the rest up to and including the next comma or line end is
+// passed over; any other field runs up to the next comma or line end, which is consumed.
+// Line read: the rest of the current line; CR LF, a lone LF or a lone CR ends it.
+// A read with nothing left fails and leaves its target as it was.
+// atEnd() is true once the position reached the file's size.
+//
+// Loops read first and test for the end after the record, so an existing empty file gives one
+// pass over an empty record:
+//     do { reader.readField(line); ...; } while (!reader.atEnd());
+class TextReader {
+public:
+    TextReader() = default;
+    explicit TextReader(const QString& path, qint64 maxBytes = -1);
+
+    bool open(const QString& path, qint64 maxBytes = -1);
+    bool isOpen() const { return open_; }
+
+    bool readField(QString& target);
+    bool readLine(QString& target);
+    bool atEnd() const { return pos_ >= data_.size(); }
+
+    // For readers of bytes already in memory (tests, imports).
+    static TextReader fromBytes(const QByteArray& bytes);
+
+private:
+    QByteArray data_;
+    qsizetype pos_ = 0;
+    bool open_ = false;
+};
+
+// Writes the suite's text records: CR LF written explicitly, CP1250 bytes.
+//
+// Rewrite writes a temporary file in the target's folder that replaces the target only when
+// commit() succeeds, so a failed write leaves the old file as it was. Append adds to the end of
+// the existing file (creating it when missing). commit() reports every failure of the open, the
+// writes and the close; a writer destroyed without commit() leaves the target untouched
+// (Rewrite) or as far as it got (Append).
+class TextWriter {
+public:
+    enum class Mode { Rewrite, Append };
+
+    explicit TextWriter(const QString& path, Mode mode = Mode::Rewrite);
+    ~TextWriter();
+    TextWriter(const TextWriter&) = delete;
+    TextWriter& operator=(const TextWriter&) = delete;
+
+    bool isOpen() const;
+
+    void writeQuoted(const QString& text);  // "text" CR LF
+    void writePlain(const QString& text);   // text CR LF
+    void writeRaw(const QByteArray& bytes);
+
+    bool commit();
+    bool failed() const { return failed_; }
+
+private:
+    void put(const QByteArray& bytes);
+
+    std::unique_ptr<QSaveFile> save_;
+    std::unique_ptr<QFile> append_;
+    bool failed_ = false;
+    bool committed_ = false;
+};
+
+// Reads at most the first line of a file, without reading more than maxBytes of it.
+// Returns false when the file cannot be opened.
+bool readFirstLine(const QString& path, QString& line, qint64 maxBytes = 4096);
+
+}  // namespace platform

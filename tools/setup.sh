@@ -1,0 +1,19 @@
+#!/bin/sh
+# Installs the Debian packages the suite builds with, only those that are missing.
+set -e
+packages="cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core"
+missing=""
+for p in $packages; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing="$missing $p"
+  fi
+done
+[ -z "$missing" ] && exit 0
+echo "Installing:$missing"
+if [ "$(id -u)" -eq 0 ]; then
+  apt-get update -q || true
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing
+else
+  sudo apt-get update -q || true
+  sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing
+fi
