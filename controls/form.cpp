@@ -1,0 +1,187 @@
+#include "controls/form.h"
+
+#include "controls/twips.h"
+
+#include <QCloseEvent>
+#include <QFont>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace controls {
+
+namespace {
+
+// A frame of 4 pixels on each side and a caption bar of 19, the size a window manager that
+// reports no frame (offscreen, or before the first show) is assumed to add.
+constexpr int kFrameSide = 4;
+constexpr int kCaptionBar = 19;
+
+}  // namespace
+
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
+    QFont font(QStringLiteral("Sans Serif"), 8, QFont::Bold);
+    font.setStyleHint(QFont::SansSerif);
+    setFont(font);
+    setAutoFillBackground(true);
+}
+
+void Form::setCaption(const QString& caption) {
+    setWindowTitle(caption);
+}
+
+QSize Form::frameExtraPixels() const {
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    if (outer.size() != inner.size()) {
+        return outer.size() - inner.size();
+    }
+    return QSize(2 * kFrameSide, 2 * kFrameSide + kCaptionBar);
+}
+
+void Form::setSizeTwips(int width, int height) {
+    const QSize extra = frameExtraPixels();
+    resize(qMax(1, twips(width) - extra.width()), qMax(1, twips(height) - extra.height()));
+}
+
+void Form::setPositionTwips(int left, int top) {
+    move(twips(left), twips(top));
+}
+
+int Form::leftTwips() const {
+    return pixelsToTwips(frameGeometry().x());
+}
+
+int Form::topTwips() const {
+    return pixelsToTwips(frameGeometry().y());
+}
+
+int Form::widthTwips() const {
+    return pixelsToTwips(width() + frameExtraPixels().width());
+}
+
+int Form::heightTwips() const {
+    return pixelsToTwips(height() + frameExtraPixels().height());
+}
+
+int Form::scaleWidthTwips() const {
+    return pixelsToTwips(width());
+}
+
+int Form::scaleHeightTwips() const {
+    return pixelsToTwips(height());
+}
+
+void Form::placeChild(QWidget& child, int left, int top, int width, int height) {
+    placeIn(*this, child, left, top, width, height);
+}
+
+void Form::setBackColor(const QColor& color) {
+    controls::setBackColor(*this, color);
+    update();
+}
+
+QColor Form::backColor() const {
+    return controls::backColor(*this);
+}
+
+void Form::centre() {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    const QSize extra = frameExtraPixels();
+    const QSize outer = size() + extra;
+    move(area.x() + (area.width() - outer.width()) / 2,
+         area.y() + (area.height() - outer.height()) / 2);
+}
+
+void Form::setNoCloseBox(bool noCloseBox) {
+    noCloseBox_ = noCloseBox;
+    const bool wasVisible = isVisible();
+    if (noCloseBox) {
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    } else {
+        setWindowFlags(Qt::Window);
+    }
+    if (wasVisible) {
+        show();
+    }
+}
+
+void Form::setCloseHandler(std::function<void()> handler) {
+    closeHandler_ = std::move(handler);
+    closeAction_ = closeHandler_ ? CloseAction::Custom : CloseAction::Hide;
+}
+
+void Form::unload() {
+    if (unloading_) {
+        return;
+    }
+    unloading_ = true;
+    hide();
+    emit unloaded(this);
+    deleteLater();
+}
+
+void Form::Form_Paint(QPainter&) {}
+
+void Form::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    Form_Paint(painter);
+}
+
+bool Form::isBareBackground(const QPoint& pos) const {
+    return rect().contains(pos) && childAt(pos) == nullptr;
+}
+
+void Form::mousePressEvent(QMouseEvent* event) {
+    pressedOnBackground_ =
+        event->button() == Qt::LeftButton && isBareBackground(event->position().toPoint());
+    QWidget::mousePressEvent(event);
+}
+
+void Form::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressedOnBackground_ && event->button() == Qt::LeftButton &&
+                       isBareBackground(event->position().toPoint());
+    pressedOnBackground_ = false;
+    QWidget::mouseReleaseEvent(event);
+    if (click) {
+        Form_Click();
+    }
+}
+
+void Form::mouseDoubleClickEvent(QMouseEvent* event) {
+    // Events a child passes on arrive here too: only the bare background counts.
+    if (event->button() == Qt::LeftButton && isBareBackground(event->position().toPoint())) {
+        Form_DblClick();
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    switch (closeAction_) {
+        case CloseAction::Custom:
+            event->ignore();
+            if (closeHandler_) {
+                closeHandler_();
+            }
+            return;
+        case CloseAction::Unload:
+            event->ignore();
+            unload();
+            return;
+        case CloseAction::Hide:
+            event->accept();
+            return;
+    }
+}
+
+}  // namespace controls

@@ -1,0 +1,369 @@
+#include "controls/listbox.h"
+
+#include "controls/twips.h"
+
+#include <QAbstractListModel>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+namespace controls {
+
+namespace {
+
+// Collation weights of one character: the primary weight orders classes (blanks and symbols,
+// then digits, then letters) and, within them, symbols by code, digits by value, letters by
+// their lower-case base letter; the secondary weight is the accent, the tertiary the case.
+struct Weights {
+    quint32 primary;
+    quint32 secondary;
+    quint32 tertiary;
+};
+
+Weights weightsOf(QChar ch) {
+    if (ch.isDigit()) {
+        return {(1u << 24) | static_cast<quint32>(ch.digitValue()), 0, 0};
+    }
+    if (ch.isLetter()) {
+        QChar base = ch;
+        quint32 accent = 0;
+        const QString decomposed = ch.decomposition();
+        if (ch.decompositionTag() == QChar::Canonical && decomposed.size() >= 2 &&
+            decomposed.at(0).isLetter()) {
+            base = decomposed.at(0);
+            accent = decomposed.at(1).unicode();
+        }
+        const QChar lower = base.toLower();
+        return {(2u << 24) | lower.unicode(), accent, base == lower ? 0u : 1u};
+    }
+    return {static_cast<quint32>(ch.unicode()), 0, 0};
+}
+
+int compareLevel(const QString& a, const QString& b, quint32 Weights::*level) {
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const quint32 wa = weightsOf(a.at(i)).*level;
+        const quint32 wb = weightsOf(b.at(i)).*level;
+        if (wa != wb) {
+            return wa < wb ? -1 : 1;
+        }
+    }
+    if (a.size() != b.size()) {
+        return a.size() < b.size() ? -1 : 1;
+    }
+    return 0;
+}
+
+// Rows of the full width of the list or of its sideways extent, never elided.
+class RowDelegate : public QStyledItemDelegate {
+  public:
+    explicit RowDelegate(const ListBox* list) : QStyledItemDelegate(nullptr), list_(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QSize hint = QStyledItemDelegate::sizeHint(option, index);
+        return QSize(std::max(list_->viewport()->width(), list_->horizontalExtent()),
+                     hint.height());
+    }
+
+  private:
+    const ListBox* list_;
+};
+
+}  // namespace
+
+class ListBoxModel : public QAbstractListModel {
+  public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : static_cast<int>(items.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= items.size() || role != Qt::DisplayRole) {
+            return QVariant();
+        }
+        return items.at(index.row());
+    }
+
+    void insert(int row, const QString& text) {
+        beginInsertRows(QModelIndex(), row, row);
+        items.insert(row, text);
+        endInsertRows();
+    }
+
+    void remove(int row) {
+        beginRemoveRows(QModelIndex(), row, row);
+        items.removeAt(row);
+        endRemoveRows();
+    }
+
+    void reset(QStringList replacement) {
+        beginResetModel();
+        items = std::move(replacement);
+        endResetModel();
+    }
+
+    QStringList items;
+};
+
+int ListBox::compareItems(const QString& a, const QString& b) {
+    if (int c = compareLevel(a, b, &Weights::primary); c != 0) {
+        return c;
+    }
+    if (int c = compareLevel(a, b, &Weights::secondary); c != 0) {
+        return c;
+    }
+    if (int c = compareLevel(a, b, &Weights::tertiary); c != 0) {
+        return c;
+    }
+    return QString::compare(a, b, Qt::CaseSensitive);
+}
+
+namespace {
+
+bool itemLess(const QString& a, const QString& b) {
+    return ListBox::compareItems(a, b) < 0;
+}
+
+}  // namespace
+
+ListBox::ListBox(QWidget* parent) : QListView(parent), model_(new ListBoxModel(this)) {
+    setModel(model_);
+    setItemDelegate(new RowDelegate(this));
+    setUniformItemSizes(true);
+    setTextElideMode(Qt::ElideNone);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionKind(Selection::Single);
+    connect(this, &QListView::clicked, this, [this] { emit Click(); });
+}
+
+ListBox::~ListBox() = default;
+
+void ListBox::setSorted(bool sorted) {
+    if (sorted_ == sorted) {
+        return;
+    }
+    sorted_ = sorted;
+    if (sorted_ && model_->items.size() > 1) {
+        QStringList items = model_->items;
+        std::stable_sort(items.begin(), items.end(), itemLess);
+        model_->reset(std::move(items));
+    }
+}
+
+void ListBox::setSelectionKind(Selection kind) {
+    selectionKind_ = kind;
+    setSelectionMode(kind == Selection::Single ? QAbstractItemView::SingleSelection
+                                               : QAbstractItemView::ExtendedSelection);
+}
+
+void ListBox::addItem(const QString& text) {
+    if (sorted_) {
+        const auto it =
+            std::upper_bound(model_->items.cbegin(), model_->items.cend(), text, itemLess);
+        newIndex_ = static_cast<int>(it - model_->items.cbegin());
+    } else {
+        newIndex_ = count();
+    }
+    model_->insert(newIndex_, text);
+}
+
+void ListBox::insertItem(int index, const QString& text) {
+    if (sorted_) {
+        addItem(text);
+        return;
+    }
+    newIndex_ = std::clamp(index, 0, count());
+    model_->insert(newIndex_, text);
+}
+
+void ListBox::setItems(const QStringList& items) {
+    QStringList replacement = items;
+    if (sorted_) {
+        std::stable_sort(replacement.begin(), replacement.end(), itemLess);
+    }
+    model_->reset(std::move(replacement));
+    newIndex_ = -1;
+}
+
+void ListBox::addItems(const QStringList& items) {
+    if (items.isEmpty()) {
+        return;
+    }
+    QStringList replacement = model_->items;
+    replacement.append(items);
+    if (sorted_) {
+        std::stable_sort(replacement.begin(), replacement.end(), itemLess);
+    }
+    const int top = topIndex();
+    model_->reset(std::move(replacement));
+    newIndex_ = -1;
+    setTopIndex(top);
+}
+
+bool ListBox::removeItem(int index) {
+    if (index < 0 || index >= count()) {
+        return false;
+    }
+    model_->remove(index);
+    return true;
+}
+
+void ListBox::clear() {
+    model_->reset(QStringList());
+    newIndex_ = -1;
+}
+
+bool ListBox::setItem(int index, const QString& text) {
+    if (index < 0 || index >= count()) {
+        return false;
+    }
+    if (sorted_) {
+        model_->remove(index);
+        addItem(text);
+        return true;
+    }
+    model_->items[index] = text;
+    const QModelIndex changed = model_->index(index);
+    emit model_->dataChanged(changed, changed, {Qt::DisplayRole});
+    return true;
+}
+
+int ListBox::count() const {
+    return static_cast<int>(model_->items.size());
+}
+
+QString ListBox::item(int index) const {
+    if (index < 0 || index >= count()) {
+        return QString();
+    }
+    return model_->items.at(index);
+}
+
+QStringList ListBox::items() const {
+    return model_->items;
+}
+
+int ListBox::listIndex() const {
+    if (selectionKind_ == Selection::Extended) {
+        const QModelIndex current = currentIndex();
+        return current.isValid() ? current.row() : -1;
+    }
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void ListBox::setListIndex(int index) {
+    if (index < 0 || index >= count()) {
+        selectionModel()->clearSelection();
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        return;
+    }
+    selectionModel()->setCurrentIndex(model_->index(index), QItemSelectionModel::ClearAndSelect);
+}
+
+bool ListBox::selected(int index) const {
+    if (index < 0 || index >= count()) {
+        return false;
+    }
+    return selectionModel()->isSelected(model_->index(index));
+}
+
+void ListBox::setSelected(int index, bool selected) {
+    if (index < 0 || index >= count()) {
+        return;
+    }
+    QItemSelectionModel::SelectionFlags flags =
+        selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect;
+    if (selectionKind_ == Selection::Single && selected) {
+        flags = QItemSelectionModel::ClearAndSelect;
+    }
+    selectionModel()->select(model_->index(index), flags);
+}
+
+int ListBox::selectedCount() const {
+    return static_cast<int>(selectionModel()->selectedRows().size());
+}
+
+void ListBox::ensureLayout() const {
+    // A hidden list gets its resize event only when first shown; its scroll range needs the
+    // size now.
+    auto* self = const_cast<ListBox*>(this);
+    if (testAttribute(Qt::WA_PendingResizeEvent)) {
+        QResizeEvent resize(size(), QSize());
+        QCoreApplication::sendEvent(self, &resize);
+        self->setAttribute(Qt::WA_PendingResizeEvent, false);
+    }
+    self->executeDelayedItemsLayout();
+}
+
+int ListBox::topIndex() const {
+    ensureLayout();
+    return verticalScrollBar()->value();
+}
+
+void ListBox::setTopIndex(int index) {
+    ensureLayout();
+    const_cast<ListBox*>(this)->updateGeometries();
+    verticalScrollBar()->setValue(std::max(index, 0));
+}
+
+void ListBox::setHorizontalExtent(int pixels) {
+    horizontalExtent_ = std::max(pixels, 0);
+    setHorizontalScrollBarPolicy(horizontalExtent_ > 0 ? Qt::ScrollBarAsNeeded
+                                                       : Qt::ScrollBarAlwaysOff);
+    scheduleDelayedItemsLayout();
+}
+
+void ListBox::updateGeometries() {
+    QListView::updateGeometries();
+    if (horizontalExtent_ > 0) {
+        horizontalScrollBar()->setRange(0, std::max(0, horizontalExtent_ - viewport()->width()));
+    }
+}
+
+void ListBox::setForeColor(const QColor& color) {
+    controls::setForeColor(*this, color);
+}
+
+void ListBox::setBackColor(const QColor& color) {
+    controls::setBackColor(*this, color);
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event) {
+    const QString typed = event->text();
+    if (!typed.isEmpty()) {
+        emit KeyPress(typed.at(0));
+    }
+    const QModelIndex before = currentIndex();
+    QListView::keyPressEvent(event);
+    if (currentIndex() != before && currentIndex().isValid()) {
+        emit Click();
+    }
+}
+
+void ListBox::keyReleaseEvent(QKeyEvent* event) {
+    QListView::keyReleaseEvent(event);
+    if (!event->isAutoRepeat()) {
+        emit KeyUp(event->key());
+    }
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    QListView::mouseDoubleClickEvent(event);
+    event->accept();
+    if (event->button() == Qt::LeftButton) {
+        emit DblClick();
+    }
+}
+
+}  // namespace controls

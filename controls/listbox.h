@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QChar>
+#include <QListView>
+#include <QString>
+#include <QStringList>
+
+namespace controls {
+
+class ListBoxModel;
+
+// A list box of text items, sorted or not, with single or extended multiple selection.
+// Items are held in a plain list model, so that a long list fills with one reset.
+class ListBox : public QListView {
+    Q_OBJECT
+
+  public:
+    enum class Selection { Single, Extended };
+
+    explicit ListBox(QWidget* parent = nullptr);
+    ~ListBox() override;
+
+    // The order of the original's sorted lists, the one comparison every sorted list uses:
+    // blanks and symbols before digits, digits before letters, letters without regard to case
+    // and with accented letters beside their base letters. Negative, 0 or positive.
+    static int compareItems(const QString& a, const QString& b);
+
+    // Changing the kind re-sorts what the list holds.
+    void setSorted(bool sorted);
+    bool isSorted() const { return sorted_; }
+
+    void setSelectionKind(Selection kind);
+    Selection selectionKind() const { return selectionKind_; }
+
+    // Adds at the end, or for a sorted list at its place (after equal items).
+    void addItem(const QString& text);
+    // At position index of an unsorted list (past the end: at the end); sorted lists sort.
+    void insertItem(int index, const QString& text);
+    // Replaces every item at once; addItems adds many at once. Both do one model reset.
+    void setItems(const QStringList& items);
+    void addItems(const QStringList& items);
+    // Out of range does nothing and gives false.
+    bool removeItem(int index);
+    void clear();
+    // Replaces item index's text in place (a sorted list keeps its order by re-sorting).
+    bool setItem(int index, const QString& text);
+
+    int count() const;
+    // The text of item index; "" out of range.
+    QString item(int index) const;
+    QStringList items() const;
+    // Where the last addItem/insertItem put its item (-1 before any).
+    int newIndex() const { return newIndex_; }
+
+    // The selected item (with extended selection: the current item), -1 for none. Setting it
+    // selects that item only and makes it current; -1 or out of range clears the selection.
+    int listIndex() const;
+    void setListIndex(int index);
+    bool selected(int index) const;
+    void setSelected(int index, bool selected);
+    int selectedCount() const;
+
+    // The first visible item. A negative value gives 0, a value past the last scroll position
+    // gives the last scroll position.
+    int topIndex() const;
+    void setTopIndex(int index);
+
+    // How far the list scrolls sideways, in pixels (0: no sideways scrolling).
+    void setHorizontalExtent(int pixels);
+    int horizontalExtent() const { return horizontalExtent_; }
+
+    void setForeColor(const QColor& color);
+    void setBackColor(const QColor& color);
+
+  signals:
+    // The user picked an item (mouse or keyboard).
+    void Click();
+    // Anywhere on the list, on an item or not.
+    void DblClick();
+    // A typed character (QKeyEvent::text, so Shift and Caps Lock are the system's).
+    void KeyPress(QChar character);
+    // A key released, as its Qt key code (Qt::Key_Delete, ...).
+    void KeyUp(int key);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void updateGeometries() override;
+
+  private:
+    void ensureLayout() const;
+
+    ListBoxModel* model_;
+    bool sorted_ = false;
+    Selection selectionKind_ = Selection::Single;
+    int newIndex_ = -1;
+    int horizontalExtent_ = 0;
+};
+
+}  // namespace controls

@@ -1,0 +1,191 @@
+#include "controls/listbox.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using controls::ListBox;
+
+int sign(int v) {
+    return (v > 0) - (v < 0);
+}
+
+struct OrderCase {
+    const char* a;
+    const char* b;
+    int expected;  // sign of compareItems(a, b)
+};
+
+TEST(ListBoxOrder, WordSortTable) {
+    const OrderCase cases[] = {
+        {" 5", "05", -1},                        // blank before digit
+        {"-", "0", -1},                          // symbol before digit
+        {"!", " ", 1},                           // the blank is the first symbol
+        {"9", "a", -1},                          // digit before letter
+        {"9", "A", -1},                          //
+        {"10", "9", -1},                         // character by character, not by value
+        {"abc", "ABD", -1},                      // case matters only on a tie
+        {"B", "a", 1},                           //
+        {"a", "A", -1},                          // the tie: lower case first
+        {"alma", "Alma", -1},                    //
+        {"a", "á", -1},                          // accents beside the base letter
+        {"á", "b", -1},                          //
+        {"áb", "ac", -1},                        // the letter decides before the accent
+        {"o", "ö", -1},                          //
+        {"ö", "ő", -1},                          //
+        {"ő", "p", -1},                          //
+        {"u", "Ű", -1},                          //
+        {"Ű", "v", -1},                          //
+        {"Ékezet", "ekezet", 1},                 //
+        {"ab", "abc", -1},                       // a prefix first
+        {"", "a", -1},                           //
+        {"  45  07", " 123  01", -1},            // right-aligned keys sort by value
+        {"00 - 09   512", "10 - 19   498", -1},  // decades in order
+        {"0001 03", "0001 03", 0},               //
+        {"Azonosság eloszlása:", " Eloszlás:", 1},
+    };
+    for (const OrderCase& c : cases) {
+        const QString a = QString::fromUtf8(c.a);
+        const QString b = QString::fromUtf8(c.b);
+        EXPECT_EQ(sign(ListBox::compareItems(a, b)), c.expected) << c.a << " vs " << c.b;
+        EXPECT_EQ(sign(ListBox::compareItems(b, a)), -c.expected) << c.b << " vs " << c.a;
+    }
+}
+
+TEST(ListBox, SortedInsertKeepsOrderAndReportsPlace) {
+    ListBox list;
+    list.setSorted(true);
+    const QStringList input = {"  45  07", "1234  01", "   0  35", "  45  03", " 123  12"};
+    for (const QString& s : input) {
+        list.addItem(s);
+        EXPECT_EQ(list.item(list.newIndex()), s);
+    }
+    const QStringList expected = {"   0  35", "  45  03", "  45  07", " 123  12", "1234  01"};
+    EXPECT_EQ(list.items(), expected);
+
+    ListBox bulk;
+    bulk.setSorted(true);
+    bulk.setItems(input);
+    EXPECT_EQ(bulk.items(), expected);
+
+    // Equal items keep the order they came in.
+    ListBox same;
+    same.setSorted(true);
+    same.addItem("b");
+    same.addItem("a");
+    same.addItem("A");
+    same.addItem("a");
+    EXPECT_EQ(same.items(), (QStringList{"a", "a", "A", "b"}));
+}
+
+TEST(ListBox, UnsortedKeepsInsertionOrderAndChecksIndexes) {
+    ListBox list;
+    list.addItem("c");
+    list.addItem("a");
+    list.insertItem(1, "b");
+    list.insertItem(99, "z");
+    EXPECT_EQ(list.items(), (QStringList{"c", "b", "a", "z"}));
+    EXPECT_EQ(list.item(-1), "");
+    EXPECT_EQ(list.item(4), "");
+    EXPECT_FALSE(list.removeItem(4));
+    EXPECT_FALSE(list.removeItem(-1));
+    EXPECT_TRUE(list.removeItem(0));
+    EXPECT_EQ(list.items(), (QStringList{"b", "a", "z"}));
+    list.clear();
+    EXPECT_EQ(list.count(), 0);
+    EXPECT_EQ(list.listIndex(), -1);
+}
+
+TEST(ListBox, BulkFillIsOneResetWithoutRowInserts) {
+    QStringList items;
+    for (int i = 10000; i > 0; --i) {
+        items << QString::number(i).rightJustified(5, ' ');
+    }
+    ListBox list;
+    list.setSorted(true);
+    int resets = 0;
+    int inserts = 0;
+    QObject::connect(list.model(), &QAbstractItemModel::modelReset, [&] { ++resets; });
+    QObject::connect(list.model(), &QAbstractItemModel::rowsInserted, [&] { ++inserts; });
+    list.setItems(items);
+    list.addItems({"    0", "10001"});
+    EXPECT_EQ(resets, 2);
+    EXPECT_EQ(inserts, 0);
+    ASSERT_EQ(list.count(), 10002);
+    EXPECT_EQ(list.item(0), "    0");
+    EXPECT_EQ(list.item(1), "    1");
+    EXPECT_EQ(list.item(10001), "10001");
+}
+
+TEST(ListBox, TopIndexClampsAtBothEnds) {
+    for (bool shown : {false, true}) {
+        ListBox list;
+        list.resize(120, 200);
+        if (shown) {
+            list.show();
+        }
+        QStringList items;
+        for (int i = 0; i < 100; ++i) {
+            items << QString::number(i);
+        }
+        list.setItems(items);
+        list.setTopIndex(-5);
+        EXPECT_EQ(list.topIndex(), 0) << shown;
+        list.setTopIndex(40);
+        EXPECT_EQ(list.topIndex(), 40) << shown;
+        list.setTopIndex(1000);
+        const int last = list.topIndex();
+        EXPECT_GT(last, 80) << shown;  // the last scroll position leaves a page in view
+        EXPECT_LT(last, 100) << shown;
+        list.setTopIndex(last + 1);
+        EXPECT_EQ(list.topIndex(), last) << shown;
+    }
+}
+
+TEST(ListBox, SingleAndExtendedSelection) {
+    ListBox single;
+    single.setItems({"a", "b", "c"});
+    EXPECT_EQ(single.listIndex(), -1);
+    single.setListIndex(1);
+    EXPECT_EQ(single.listIndex(), 1);
+    single.setSelected(2, true);
+    EXPECT_EQ(single.listIndex(), 2);
+    EXPECT_FALSE(single.selected(1));
+    single.setListIndex(-1);
+    EXPECT_EQ(single.listIndex(), -1);
+    EXPECT_EQ(single.selectedCount(), 0);
+
+    ListBox multi;
+    multi.setSelectionKind(ListBox::Selection::Extended);
+    multi.setItems({"a", "b", "c", "d", "e"});
+    multi.setSelected(1, true);
+    multi.setSelected(3, true);
+    EXPECT_TRUE(multi.selected(1));
+    EXPECT_FALSE(multi.selected(2));
+    EXPECT_TRUE(multi.selected(3));
+    EXPECT_EQ(multi.selectedCount(), 2);
+    // Removing from the last selected down to the first keeps the others' order.
+    for (int i = multi.count() - 1; i >= 0; --i) {
+        if (multi.selected(i)) {
+            multi.removeItem(i);
+        }
+    }
+    EXPECT_EQ(multi.items(), (QStringList{"a", "c", "e"}));
+    EXPECT_EQ(multi.selectedCount(), 0);
+    multi.setListIndex(0);
+    EXPECT_EQ(multi.listIndex(), 0);
+    EXPECT_TRUE(multi.selected(0));
+}
+
+TEST(ListBox, SortingAnExistingListReorders) {
+    ListBox list;
+    list.setItems({"b", "10", " 9", "A"});
+    list.setSorted(true);
+    EXPECT_EQ(list.items(), (QStringList{" 9", "10", "A", "b"}));
+    list.setItem(0, "c");
+    EXPECT_EQ(list.items(), (QStringList{"10", "A", "b", "c"}));
+}
+
+}  // namespace
