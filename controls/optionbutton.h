@@ -25,6 +25,10 @@ class OptionButton : public QRadioButton {
     void setForeColor(const QColor& color);
     QColor foreColor() const;
 
+  protected:
+    // A click selects; it never clears a selected option button.
+    void nextCheckState() override;
+
   signals:
     // The user clicked the button (it is now selected). The element's index, for an option
     // button of a ControlArray, comes with ControlArray::connect.

@@ -1,6 +1,6 @@
 #include "controls/form.h"
-#include "controls/formholder.h"
 #include "controls/controlarray.h"
+#include "controls/formholder.h"
 #include "controls/label.h"
 #include "controls/twips.h"
 
