@@ -26,6 +26,19 @@ struct Weights {
 };
 
 Weights weightsOf(QChar ch) {
+    const char16_t code = ch.unicode();
+    if (code < 0x80) {
+        if (code >= '0' && code <= '9') {
+            return {(1u << 24) | static_cast<quint32>(code - '0'), 0, 0};
+        }
+        if (code >= 'a' && code <= 'z') {
+            return {(2u << 24) | code, 0, 0};
+        }
+        if (code >= 'A' && code <= 'Z') {
+            return {(2u << 24) | static_cast<quint32>(code - 'A' + 'a'), 0, 1};
+        }
+        return {code, 0, 0};
+    }
     if (ch.isDigit()) {
         return {(1u << 24) | static_cast<quint32>(ch.digitValue()), 0, 0};
     }
