@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+
 #include <algorithm>
 
 namespace {
@@ -186,6 +191,49 @@ TEST(ListBox, SortingAnExistingListReorders) {
     EXPECT_EQ(list.items(), (QStringList{" 9", "10", "A", "b"}));
     list.setItem(0, "c");
     EXPECT_EQ(list.items(), (QStringList{"10", "A", "b", "c"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ListBox, KeysAndDoubleClickReachTheWindow) {
+    ListBox list;
+    list.resize(100, 200);
+    list.setItems({"a", "b"});
+    list.show();
+    QString typed;
+    std::vector<int> released;
+    int doubleClicks = 0;
+    QObject::connect(&list, &ListBox::KeyPress, [&](QChar ch) { typed += ch; });
+    QObject::connect(&list, &ListBox::KeyUp, [&](int key) { released.push_back(key); });
+    QObject::connect(&list, &ListBox::DblClick, [&] { ++doubleClicks; });
+    QKeyEvent pressL(QEvent::KeyPress, Qt::Key_L, Qt::ShiftModifier, "L");
+    QKeyEvent pressl(QEvent::KeyPress, Qt::Key_L, Qt::NoModifier, "l");
+    QKeyEvent releaseDelete(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(&list, &pressL);
+    QCoreApplication::sendEvent(&list, &pressl);
+    QCoreApplication::sendEvent(&list, &releaseDelete);
+    EXPECT_EQ(typed, "Ll");
+    EXPECT_EQ(released, std::vector<int>{Qt::Key_Delete});
+    // Below the last item: still the list's double-click.
+    const QPointF empty(10, 180);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, empty, list.viewport()->mapToGlobal(empty),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list.viewport(), &dbl);
+    EXPECT_EQ(doubleClicks, 1);
+}
+
+TEST(ListBox, HorizontalExtentWidensSidewaysScrolling) {
+    ListBox list;
+    list.resize(100, 100);
+    list.setItems({"a long item that does not fit", "b"});
+    list.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list.horizontalScrollBar()->maximum(), 0);
+    list.setHorizontalExtent(300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list.horizontalScrollBar()->maximum(), 300 - list.viewport()->width());
 }
 
 }  // namespace
