@@ -12,7 +12,7 @@ namespace platform {
 
 // Date and time of day. Tests install a fixed clock.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;
     QDate date() const { return now().date(); }
@@ -20,17 +20,17 @@ public:
 };
 
 class SystemClock final : public Clock {
-public:
+  public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
 
 class FixedClock final : public Clock {
-public:
+  public:
     explicit FixedClock(QDateTime t) : t_(std::move(t)) {}
     QDateTime now() const override { return t_; }
     void set(QDateTime t) { t_ = std::move(t); }
 
-private:
+  private:
     QDateTime t_;
 };
 
@@ -42,13 +42,13 @@ double monotonicSeconds();
 
 // The random generator: values in [0, 1), reseeded from the time of day or seeded for tests.
 class Random {
-public:
+  public:
     explicit Random(std::uint32_t seed = 1) : engine_(seed) {}
     void seed(std::uint32_t s) { engine_.seed(s); }
     void reseedFromTime(const Clock& clock);
     double next();
 
-private:
+  private:
     std::mt19937 engine_;
 };
 

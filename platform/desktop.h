@@ -16,10 +16,10 @@ enum class MsgResult { Ok, Cancel, Yes, No };
 struct FileDialogOptions {
     QString title;
     QString initialDir;
-    QString fileName;    // preset name
-    QString filter;      // "Minden(*.*)|*.*|Text(*.txt)|*.txt"
-    int filterIndex = 1; // 1-based, as the original counted
-    QString defaultExt;  // "txt": added to a typed name that has no extension
+    QString fileName;     // preset name
+    QString filter;       // "Minden(*.*)|*.*|Text(*.txt)|*.txt"
+    int filterIndex = 1;  // 1-based, as the original counted
+    QString defaultExt;   // "txt": added to a typed name that has no extension
 };
 
 // The filter string of the original's dialogs ("description|pattern|description|pattern") as
@@ -32,7 +32,7 @@ QString applyDefaultExtension(const QString& path, const QString& ext);
 // Everything the programs take from the desktop. The programs use QtDesktop; tests install
 // ScriptedDesktop (tests/support), which records every call and answers from a script.
 class Desktop {
-public:
+  public:
     virtual ~Desktop() = default;
 
     // No title shows the program's name, as the original did.

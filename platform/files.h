@@ -8,7 +8,7 @@ namespace platform {
 // The program folder: the folder of the running program file, injected into every program so
 // that tests work in a temporary folder.
 class ProgramFolder {
-public:
+  public:
     explicit ProgramFolder(QString dir);
     static ProgramFolder ofRunningProgram();
 
@@ -19,7 +19,7 @@ public:
     // name (files copied from Windows may read "ORBEX.ARH"); otherwise the name as given.
     QString programFile(const QString& name) const;
 
-private:
+  private:
     QString dir_;
 };
 

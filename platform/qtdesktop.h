@@ -5,8 +5,18 @@
 namespace platform {
 
 // The desktop services over Qt's widgets.
+//
+// endProgram() calls QCoreApplication::exit(0), which ends running event loops but does nothing
+// before the main loop has started. A program whose start-up window can end it while loading
+// (the single-copy refusal) therefore checks endRequested() after creating that window and
+// returns instead of entering exec().
 class QtDesktop final : public Desktop {
-public:
+  public:
+    QtDesktop() = default;
+    ~QtDesktop() override;
+    QtDesktop(const QtDesktop&) = delete;
+    QtDesktop& operator=(const QtDesktop&) = delete;
+
     MsgResult messageBox(const QString& text, MsgIcon icon, MsgButtons buttons,
                          const std::optional<QString>& title) override;
     QString inputBox(const QString& prompt, const QString& title,
@@ -24,7 +34,7 @@ public:
     void endProgram() override;
     bool endRequested() const override { return endRequested_; }
 
-private:
+  private:
     bool busy_ = false;
     bool endRequested_ = false;
 };

@@ -11,14 +11,14 @@ namespace platform {
 // The single-copy test: a lock file named after the program in the system's temporary folder.
 // A lock left by a crashed copy is stale and is taken over.
 class SingleCopy {
-public:
+  public:
     explicit SingleCopy(const QString& programName, const QString& lockDir = QString());
     ~SingleCopy();
 
     // True when no other copy holds the lock; this copy then holds it until destroyed.
     bool acquire();
 
-private:
+  private:
     std::unique_ptr<QLockFile> lock_;
 };
 

@@ -24,7 +24,7 @@ namespace platform {
 // pass over an empty record:
 //     do { reader.readField(line); ...; } while (!reader.atEnd());
 class TextReader {
-public:
+  public:
     TextReader() = default;
     explicit TextReader(const QString& path, qint64 maxBytes = -1);
 
@@ -38,7 +38,7 @@ public:
     // For readers of bytes already in memory (tests, imports).
     static TextReader fromBytes(const QByteArray& bytes);
 
-private:
+  private:
     QByteArray data_;
     qsizetype pos_ = 0;
     bool open_ = false;
@@ -52,7 +52,7 @@ private:
 // writes and the close; a writer destroyed without commit() leaves the target untouched
 // (Rewrite) or as far as it got (Append).
 class TextWriter {
-public:
+  public:
     enum class Mode { Rewrite, Append };
 
     explicit TextWriter(const QString& path, Mode mode = Mode::Rewrite);
@@ -69,7 +69,7 @@ public:
     bool commit();
     bool failed() const { return failed_; }
 
-private:
+  private:
     void put(const QByteArray& bytes);
 
     std::unique_ptr<QSaveFile> save_;

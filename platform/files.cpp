@@ -1,0 +1,128 @@
+#include "platform/files.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace platform {
+namespace {
+
+QString withoutTrailingSeparator(QString dir) {
+    dir = QDir::fromNativeSeparators(dir);
+    while (dir.size() > 1 && dir.endsWith(u'/')) {
+        dir.chop(1);
+    }
+    return dir;
+}
+
+// The entry of dir named like name whatever its case; the name as given when there is none.
+QString matchEntry(const QString& dir, const QString& name) {
+    if (name.isEmpty() || name == u"." || name == u".." || QFileInfo::exists(dir + u'/' + name)) {
+        return name;
+    }
+    const QStringList entries = QDir(dir).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) {
+            return entry;
+        }
+    }
+    return name;
+}
+
+}  // namespace
+
+ProgramFolder::ProgramFolder(QString dir) : dir_(withoutTrailingSeparator(std::move(dir))) {}
+
+ProgramFolder ProgramFolder::ofRunningProgram() {
+    return ProgramFolder(QCoreApplication::applicationDirPath());
+}
+
+QString ProgramFolder::programFile(const QString& name) const {
+    return findCaseInsensitive(dir_, name);
+}
+
+QString findCaseInsensitive(const QString& dir, const QString& name) {
+    // Names from the original's tables may use backslashes ("\orbex.arh", "kulcs\x.txt").
+    const QStringList parts = QString(name).replace(u'\\', u'/').split(u'/', Qt::SkipEmptyParts);
+    QString path = withoutTrailingSeparator(dir);
+    if (parts.isEmpty()) {
+        return path;
+    }
+    bool found = true;
+    for (const QString& part : parts) {
+        const QString entry = found ? matchEntry(path, part) : part;
+        found = QFileInfo::exists(path + u'/' + entry);
+        path += u'/' + entry;
+    }
+    return path;
+}
+
+bool fileExists(const QString& path) {
+    return QFileInfo(path).isFile();
+}
+
+bool copyFileOverwrite(const QString& src, const QString& dst) {
+    QFile in(src);
+    if (!in.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    QSaveFile out(dst);
+    out.setDirectWriteFallback(false);
+    if (!out.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    constexpr qint64 kChunk = 1 << 16;
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(kChunk);
+        if (in.error() != QFileDevice::NoError || out.write(chunk) != chunk.size()) {
+            out.cancelWriting();
+            out.commit();
+            return false;
+        }
+    }
+    return out.commit();
+}
+
+bool removeFile(const QString& path) {
+    return fileExists(path) && QFile::remove(path);
+}
+
+bool setNormalAttributes(const QString& path) {
+    if (!fileExists(path)) {
+        return false;
+    }
+    const QFileDevice::Permissions now = QFile::permissions(path);
+    const QFileDevice::Permissions wanted = now | QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    return now == wanted || QFile::setPermissions(path, wanted);
+}
+
+QDateTime fileDateTime(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() ? info.lastModified() : QDateTime();
+}
+
+QString tempFile(const QString& name) {
+    return QDir(QDir::tempPath()).filePath(QString(name).replace(u'\\', u'/'));
+}
+
+QString resolveProgramFile(const QString& path) {
+    const QFileInfo info(QDir::fromNativeSeparators(path));
+    const QString dir = info.path();
+    const QString exact = findCaseInsensitive(dir, info.fileName());
+    if (fileExists(exact)) {
+        return exact;
+    }
+    const QString name = info.fileName();
+    if (name.endsWith(u".exe", Qt::CaseInsensitive) && name.size() > 4) {
+        const QString bare = findCaseInsensitive(dir, name.left(name.size() - 4));
+        if (fileExists(bare)) {
+            return bare;
+        }
+    }
+    return path;
+}
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+#include "platform/cp1250.h"
+
+#include <QStringDecoder>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::decodeCp1250;
+using platform::encodeCp1250;
+
+TEST(Cp1250, HungarianLettersByteExact) {
+    const QString text = QStringLiteral("őŐűŰáÁéÉíÍóÓöÖúÚüÜ€");
+    const QByteArray bytes =
+        "\xF5\xD5\xFB\xDB\xE1\xC1\xE9\xC9\xED\xCD\xF3\xD3\xF6\xD6\xFA\xDA\xFC\xDC\x80";
+    EXPECT_EQ(encodeCp1250(text), bytes);
+    EXPECT_EQ(decodeCp1250(bytes), text);
+}
+
+TEST(Cp1250, CharacterOutsideTheCodePageIsAQuestionMark) {
+    EXPECT_EQ(encodeCp1250(QStringLiteral("a中b")), "a?b");
+    EXPECT_EQ(encodeCp1250(QStringLiteral("õ")), "?");  // Estonian, not Hungarian ő
+    EXPECT_EQ(encodeCp1250(QString::fromUtf8("x\xF0\x9F\x98\x80y")), "x?y");  // one per character
+    EXPECT_EQ(encodeCp1250(QString(QChar(0xFFFD))), "?");
+}
+
+TEST(Cp1250, UndefinedSlotsDecodeToReplacementAndNothingEncodesToThem) {
+    for (const unsigned char b : {0x81, 0x83, 0x88, 0x90, 0x98}) {
+        const QString decoded = decodeCp1250(QByteArray(1, static_cast<char>(b)));
+        EXPECT_EQ(decoded, QString(QChar(0xFFFD))) << int(b);
+        EXPECT_EQ(encodeCp1250(QString(QChar(b))), "?") << int(b);
+    }
+}
+
+TEST(Cp1250, EveryDefinedByteRoundTrips) {
+    for (int b = 0; b < 256; ++b) {
+        const QByteArray one(1, static_cast<char>(b));
+        const QString decoded = decodeCp1250(one);
+        if (decoded == QString(QChar(0xFFFD))) {
+            continue;
+        }
+        EXPECT_EQ(encodeCp1250(decoded), one) << b;
+    }
+}
+
+// Our table against the system's codec, where the system has one.
+TEST(Cp1250, AgreesWithTheSystemCodec) {
+    QStringDecoder system("windows-1250");
+    if (!system.isValid()) {
+        GTEST_SKIP() << "no windows-1250 codec on this system";
+    }
+    for (int b = 0x80; b < 256; ++b) {
+        const QByteArray one(1, static_cast<char>(b));
+        const QString ours = decodeCp1250(one);
+        if (ours == QString(QChar(0xFFFD))) {
+            continue;
+        }
+        const QString theirs = system.decode(one);
+        EXPECT_EQ(ours, theirs) << std::hex << b;
+    }
+}
+
+}  // namespace

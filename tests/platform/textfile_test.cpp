@@ -1,0 +1,290 @@
+#include "platform/textfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "tests/support/tempprogramfolder.h"
+
+namespace {
+
+using platform::TextReader;
+using platform::TextWriter;
+using testsupport::TempProgramFolder;
+
+// One pass of the suite's record loop: read first, test for the end after the record.
+std::vector<QString> recordLoop(const QByteArray& bytes, bool lines) {
+    TextReader reader = TextReader::fromBytes(bytes);
+    std::vector<QString> records;
+    do {
+        QString record;
+        if (lines) {
+            reader.readLine(record);
+        } else {
+            reader.readField(record);
+        }
+        records.push_back(record);
+    } while (!reader.atEnd());
+    return records;
+}
+
+struct ReadCase {
+    const char* name;
+    QByteArray bytes;
+    std::vector<QString> fields;  // one field read per record
+    std::vector<QString> lines;   // one line read per record
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RecordLoop : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(RecordLoop, GivesTheRecordsOfTheFile) {
+    const ReadCase& c = GetParam();
+    EXPECT_EQ(recordLoop(c.bytes, false), c.fields) << "field reads";
+    EXPECT_EQ(recordLoop(c.bytes, true), c.lines) << "line reads";
+}
+
+const QByteArray kCrLf = "\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Reads, RecordLoop,
+    testing::Values(
+        ReadCase{"EmptyFileGivesOnePass", "", {""}, {""}},
+        ReadCase{"QuotedLineKeepsBlanksAndZeros",
+                 "\"0001 03 07 12\"\r\n\" 0002 \"\r\n",
+                 {"0001 03 07 12", " 0002 "},
+                 {"\"0001 03 07 12\"", "\" 0002 \""}},
+        ReadCase{"QuotedFieldHoldsItsCommas", "\"a,b\",c\r\n", {"a,b", "c"}, {"\"a,b\",c"}},
+        ReadCase{"RestAfterTheClosingQuoteIsPassedOver",
+                 "\"x\" junk,  next\r\n\"y\"z\r\n",
+                 {"x", "next", "y"},
+                 {"\"x\" junk,  next", "\"y\"z"}},
+        ReadCase{
+            "PlainLineLosesFromItsFirstComma", "12,34,56\r\n", {"12", "34", "56"}, {"12,34,56"}},
+        ReadCase{
+            "LeadingBlanksSkipped", "   abc\r\n\t\"q\"\r\n", {"abc", "q"}, {"   abc", "\t\"q\""}},
+        ReadCase{"EmptyLineGivesEmptyRecord", "a\r\n\r\nb\r\n", {"a", "", "b"}, {"a", "", "b"}},
+        ReadCase{"LastLineWithoutLineEnd", "a\r\nb", {"a", "b"}, {"a", "b"}},
+        ReadCase{"LastLineEndGivesNoExtraPass", "a\r\nb\r\n", {"a", "b"}, {"a", "b"}},
+        ReadCase{"TrailingEmptyLineGivesEmptyRecord", "a\r\n\r\n", {"a", ""}, {"a", ""}},
+        ReadCase{"QuotedFieldRunsAcrossLineEnd",
+                 "\"a\r\nb\"\r\nc\r\n",
+                 {"a\r\nb", "c"},
+                 {"\"a", "b\"", "c"}},
+        ReadCase{"UnclosedQuoteRunsToTheEnd", "\"abc\r\n", {"abc\r\n"}, {"\"abc"}},
+        ReadCase{"CommaBeforeLineEndGivesEmptyField", "a,\r\nb\r\n", {"a", "", "b"}, {"a,", "b"}},
+        ReadCase{"LoneLfAndLoneCrEndLines",
+                 "a\nb\rc\n\rd",
+                 {"a", "b", "c", "", "d"},
+                 {"a", "b", "c", "", "d"}},
+        ReadCase{"QuoteInsideUnquotedFieldBelongsToIt", "a\"b\"c\r\n", {"a\"b\"c"}, {"a\"b\"c"}},
+        ReadCase{"Cp1250Decoded",
+                 "\"Nyer\xF5 \xFB\xD6\x80\"\r\n",
+                 {QStringLiteral("Nyerő űÖ€")},
+                 {QStringLiteral("\"Nyerő űÖ€\"")}}),
+    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+
+TEST(TextReader, FailedReadLeavesTargetAsItWas) {
+    TextReader empty = TextReader::fromBytes("");
+    QString target = "old";
+    EXPECT_FALSE(empty.readField(target));
+    EXPECT_FALSE(empty.readLine(target));
+    EXPECT_EQ(target, "old");
+
+    TextReader reader = TextReader::fromBytes("\"a\"\r\n");
+    EXPECT_TRUE(reader.readField(target));
+    EXPECT_EQ(target, "a");
+    EXPECT_TRUE(reader.atEnd());
+    EXPECT_FALSE(reader.readField(target));
+    EXPECT_FALSE(reader.readLine(target));
+    EXPECT_EQ(target, "a");
+}
+
+TEST(TextReader, FieldAndLineReadsMix) {
+    TextReader reader = TextReader::fromBytes("  \"k\", rest of it\r\nnext, line\r\n");
+    QString a, b, c;
+    ASSERT_TRUE(reader.readField(a));
+    ASSERT_TRUE(reader.readLine(b));
+    ASSERT_TRUE(reader.readLine(c));
+    EXPECT_EQ(a, "k");
+    EXPECT_EQ(b, " rest of it");
+    EXPECT_EQ(c, "next, line");
+    EXPECT_TRUE(reader.atEnd());
+}
+
+TEST(TextReader, OpensFilesAndHonoursTheByteLimit) {
+    TempProgramFolder folder;
+    folder.writeFile("a.txt", "\"one\"\r\n\"two\"\r\n");
+
+    TextReader whole(folder.path("a.txt"));
+    ASSERT_TRUE(whole.isOpen());
+    QString field;
+    whole.readField(field);
+    whole.readField(field);
+    EXPECT_EQ(field, "two");
+    EXPECT_TRUE(whole.atEnd());
+
+    TextReader head(folder.path("a.txt"), 4);
+    ASSERT_TRUE(head.isOpen());
+    head.readField(field);
+    EXPECT_EQ(field, "one");
+    EXPECT_TRUE(head.atEnd());
+
+    TextReader missing(folder.path("missing.txt"));
+    EXPECT_FALSE(missing.isOpen());
+    EXPECT_TRUE(missing.atEnd());
+    field = "kept";
+    EXPECT_FALSE(missing.readField(field));
+    EXPECT_EQ(field, "kept");
+}
+
+TEST(ReadFirstLine, ReadsOnlyTheFirstLine) {
+    TempProgramFolder folder;
+    folder.writeFile("k.txt", "Kulcs le\xEDr\xE1sa\r\n01 02 03 \r\n");
+    QString line = "old";
+    ASSERT_TRUE(platform::readFirstLine(folder.path("k.txt"), line));
+    EXPECT_EQ(line, QStringLiteral("Kulcs leírása"));
+
+    folder.writeFile("long.txt", QByteArray(10000, 'x'));
+    ASSERT_TRUE(platform::readFirstLine(folder.path("long.txt"), line, 100));
+    EXPECT_EQ(line.size(), 100);
+
+    line = "old";
+    EXPECT_FALSE(platform::readFirstLine(folder.path("none.txt"), line));
+    EXPECT_EQ(line, "old");
+}
+
+TEST(TextWriter, WritesCrLfAndCp1250ByteForByte) {
+    TempProgramFolder folder;
+    TextWriter writer(folder.path("out.txt"));
+    ASSERT_TRUE(writer.isOpen());
+    writer.writeQuoted("0001 03 07");
+    writer.writePlain(QStringLiteral("Nyerő űÖ€ őŐűŰáéíóöúü"));
+    writer.writePlain(QStringLiteral("a\u4E2Db\U0001F600c"));  // not in the code page
+    writer.writePlain("");
+    writer.writeQuoted("");
+    ASSERT_TRUE(writer.commit());
+    EXPECT_EQ(folder.readFile("out.txt"),
+              QByteArray("\"0001 03 07\"\r\n"
+                         "Nyer\xF5 \xFB\xD6\x80 \xF5\xD5\xFB\xDB\xE1\xE9\xED\xF3\xF6\xFA\xFC\r\n"
+                         "a?b?c\r\n"
+                         "\r\n"
+                         "\"\"\r\n"));
+}
+
+TEST(TextWriter, QuotedLineReadsBackExactly) {
+    TempProgramFolder folder;
+    const QString text = " 0007 01 02, 03  ";
+    TextWriter writer(folder.path("q.txt"));
+    writer.writeQuoted(text);
+    writer.writePlain(text);
+    ASSERT_TRUE(writer.commit());
+    TextReader reader(folder.path("q.txt"));
+    QString quoted, plain;
+    reader.readField(quoted);
+    reader.readField(plain);
+    EXPECT_EQ(quoted, text);
+    EXPECT_EQ(plain, "0007 01 02");
+}
+
+TEST(TextWriter, AppendAddsToTheEndOrCreates) {
+    TempProgramFolder folder;
+    folder.writeFile("log.txt", "a\r\n");
+    {
+        TextWriter writer(folder.path("log.txt"), TextWriter::Mode::Append);
+        writer.writePlain("b");
+        ASSERT_TRUE(writer.commit());
+    }
+    EXPECT_EQ(folder.readFile("log.txt"), "a\r\nb\r\n");
+    TextWriter fresh(folder.path("new.txt"), TextWriter::Mode::Append);
+    fresh.writeQuoted("x");
+    ASSERT_TRUE(fresh.commit());
+    EXPECT_EQ(folder.readFile("new.txt"), "\"x\"\r\n");
+}
+
+// The old file survives every way a rewrite can fail, and no temporary file is left behind.
+class SafeRewrite : public testing::Test {
+  protected:
+    void SetUp() override { folder.writeFile("orbex.arh", kOld); }
+    void expectOldIntact() {
+        EXPECT_EQ(folder.readFile("orbex.arh"), kOld);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"orbex.arh"});
+    }
+    const QByteArray kOld = "\"0001 01 02 03 04 05 06 07 08 09 10 11 12 13 14\"\r\n";
+    TempProgramFolder folder;
+};
+
+TEST_F(SafeRewrite, CompleteRewriteReplacesTheFile) {
+    TextWriter writer(folder.path("orbex.arh"));
+    writer.writeQuoted("new");
+    EXPECT_EQ(folder.readFile("orbex.arh"), kOld) << "replaced before commit";
+    ASSERT_TRUE(writer.commit());
+    EXPECT_FALSE(writer.failed());
+    EXPECT_EQ(folder.readFile("orbex.arh"), "\"new\"\r\n");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"orbex.arh"});
+}
+
+TEST_F(SafeRewrite, WriterAbandonedWithoutCommitLeavesTheOldFile) {
+    {
+        TextWriter writer(folder.path("orbex.arh"));
+        writer.writeQuoted("half");
+    }
+    expectOldIntact();
+}
+
+TEST_F(SafeRewrite, FailedWriteLeavesTheOldFileAndIsReported) {
+    // A file size limit makes the writes fail even for root.
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limited = saved;
+    limited.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    bool committed = true;
+    bool failedFlag = false;
+    {
+        TextWriter writer(folder.path("orbex.arh"));
+        for (int i = 0; i < 2000; ++i) {
+            writer.writeQuoted("0001 01 02 03 04 05 06 07 08 09 10 11 12 13 14");
+        }
+        committed = writer.commit();
+        failedFlag = writer.failed();
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(committed);
+    EXPECT_TRUE(failedFlag);
+    expectOldIntact();
+}
+
+TEST_F(SafeRewrite, TargetThatIsAFolderIsReported) {
+    QDir(folder.path()).mkdir("lista001.txt");
+    TextWriter writer(folder.path("lista001.txt"));
+    writer.writePlain("x");
+    EXPECT_FALSE(writer.commit());
+    EXPECT_TRUE(QFileInfo(folder.path("lista001.txt")).isDir());
+    EXPECT_EQ(folder.readFile("orbex.arh"), kOld);
+}
+
+TEST_F(SafeRewrite, MissingFolderIsReported) {
+    TextWriter writer(folder.path("nincs/orbex.txt"));
+    EXPECT_FALSE(writer.isOpen());
+    writer.writePlain("x");
+    EXPECT_FALSE(writer.commit());
+    EXPECT_FALSE(QFileInfo::exists(folder.path("nincs")));
+    TextWriter append(folder.path("nincs/log.txt"), TextWriter::Mode::Append);
+    EXPECT_FALSE(append.commit());
+}
+
+}  // namespace
