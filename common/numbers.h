@@ -16,6 +16,10 @@ ErtekResult ertekChecked(const QString& text);
 // The value alone; an overflow gives 0.
 double ertek(const QString& text);
 
+// True when the whole text, blanks around it aside, is one number (the runtime's numeric
+// test): "7", " 07 ", "-1.5", "1E3", "&H1F". The empty text is not a number.
+bool isNumeric(const QString& text);
+
 // The text of a number with a leading blank when it is not negative (" 5", "-5", " .5").
 QString szamszoveg(double value);
 // The text of a number without the blank (the original's CStr).
@@ -26,8 +30,10 @@ QString szamtext(double value);
 //   "@@", "@@@@", ...    the number's text right-aligned with blanks, never cut
 //   "#", "##", "###"     no leading zeros; 0 gives ""
 //   "00.00"              two decimals, at least two digits before the point
-//   "hh:mm:ss"           seconds since midnight as a clock time
-// Rounding goes half away from zero on the decimal value (3.125 gives "03.13", 6.5 gives "07").
+//   "0.00", "#.##", ...  any other mix of '0' and '#' places, with or without a point
+//   "hh:mm:ss"           seconds as a clock time (hours wrap at 24; the sign is dropped)
+// Rounding goes half away from zero on the decimal value, taken to 15 significant digits
+// (3.125 gives "03.13", 6.5 gives "07", 2.675 gives "02.68").
 QString formaz(double value, const QString& pattern);
 // A text argument (a cell's text): "" stays "", a number's text is formatted as a number, any
 // other text comes back as it was.

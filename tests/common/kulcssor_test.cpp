@@ -1,0 +1,53 @@
+#include "common/kulcssor.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using common::kulcssorNumbers;
+using common::kulcssorText;
+
+TEST(Kulcssor, WritesTwoDigitsAndABlankPerNumber) {
+    EXPECT_EQ(kulcssorText({3, 12, 35}), "03 12 35 ");
+    const QString seven = kulcssorText({1, 5, 9, 14, 22, 30, 35});
+    EXPECT_EQ(seven.size(), 21);
+    EXPECT_EQ(seven.back(), u' ');
+    EXPECT_EQ(kulcssorText({5}), "05 ");
+    EXPECT_EQ(kulcssorText({90}), "90 ");
+    EXPECT_EQ(kulcssorText({}), "");
+}
+
+TEST(Kulcssor, ReadsBackWithOrWithoutTheLastBlank) {
+    const std::vector<std::vector<int>> lines = {
+        {5}, {3, 12, 35}, {1, 5, 9, 14, 22, 30, 35}, {1, 90}};
+    for (const auto& numbers : lines) {
+        const QString line = kulcssorText(numbers);
+        EXPECT_EQ(kulcssorNumbers(line), numbers) << line.toStdString();
+        EXPECT_EQ(kulcssorNumbers(line.chopped(1)), numbers) << line.toStdString();
+    }
+    EXPECT_TRUE(kulcssorNumbers("").empty());
+}
+
+TEST(Kulcssor, EverySlotComesBackRaw) {
+    struct Case {
+        const char* line;
+        std::vector<int> numbers;
+    };
+    const Case cases[] = {
+        {"00 07 ", {0, 7}},
+        {"-5 40 99", {-5, 40, 99}},
+        {"ab 07 ", {0, 7}},
+        {"1 2 07", {12, 7}},              // blanks inside a slot are ignored
+        {"03 12 35   ", {3, 12, 35, 0}},  // trailing blanks make empty slots
+        {"7", {}},                        // one character is no slot: (1 + 1) / 3 is 0
+        {"7 ", {7}},
+        {"1.5", {2}},
+        {"9e9", {2147483647}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(kulcssorNumbers(QString::fromUtf8(c.line)), c.numbers) << c.line;
+    }
+    EXPECT_EQ(common::kulcssorValues("1.5"), std::vector<double>{1.5});
+}
+
+}  // namespace
