@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/qtprint.h"
+
 namespace {
 
 using platform::decodeCp1250;

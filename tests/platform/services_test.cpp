@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/qtprint.h"
+
 #include <set>
 
 #include "platform/clock.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/desktop.h"
+#include "tests/support/qtprint.h"
 
 namespace testsupport {
 

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "platform/files.h"
+#include "tests/support/qtprint.h"
 
 namespace testsupport {
 
