@@ -51,6 +51,8 @@ class TextReader {
 // the existing file (creating it when missing). commit() reports every failure of the open, the
 // writes and the close; a writer destroyed without commit() leaves the target untouched
 // (Rewrite) or as far as it got (Append).
+// A writer that rewrites a fixed-name file of the program folder calls setNormalAttributes()
+// (platform/files.h) first and ignores its result: a missing file is no failure of the rewrite.
 class TextWriter {
   public:
     enum class Mode { Rewrite, Append };
