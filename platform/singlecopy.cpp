@@ -3,11 +3,27 @@
 #include <QDir>
 #include <QLockFile>
 
-namespace platform {
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
-SingleCopy::SingleCopy(const QString& programName, const QString& lockDir) {
-    const QDir dir(lockDir.isEmpty() ? QDir::tempPath() : lockDir);
-    lock_ = std::make_unique<QLockFile>(dir.filePath(programName + QStringLiteral(".lock")));
+namespace platform {
+namespace {
+
+QString userSuffix() {
+#ifdef Q_OS_UNIX
+    return QStringLiteral("-") + QString::number(::getuid());
+#else
+    return QString();
+#endif
+}
+
+}  // namespace
+
+SingleCopy::SingleCopy(const QString& programName, const QString& lockDir)
+    : path_(QDir(lockDir.isEmpty() ? QDir::tempPath() : lockDir)
+                .filePath(programName + userSuffix() + QStringLiteral(".lock"))),
+      lock_(std::make_unique<QLockFile>(path_)) {
     // Only a lock whose process is gone is stale: a copy may run for days.
     lock_->setStaleLockTime(0);
 }

@@ -9,7 +9,8 @@ class QLockFile;
 namespace platform {
 
 // The single-copy test: a lock file named after the program in the system's temporary folder.
-// A lock left by a crashed copy is stale and is taken over.
+// A lock left by a crashed copy is stale and is taken over. The name also carries the user, so
+// that two users of one machine, who share the temporary folder, do not block each other.
 class SingleCopy {
   public:
     explicit SingleCopy(const QString& programName, const QString& lockDir = QString());
@@ -18,7 +19,10 @@ class SingleCopy {
     // True when no other copy holds the lock; this copy then holds it until destroyed.
     bool acquire();
 
+    QString lockFilePath() const { return path_; }
+
   private:
+    QString path_;
     std::unique_ptr<QLockFile> lock_;
 };
 

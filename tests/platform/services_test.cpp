@@ -1,6 +1,7 @@
 // The dialog filters, the clock, the random generator and the single-copy test.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -95,11 +96,13 @@ TEST(SingleCopy, SecondCopyRefusedWhileTheFirstRuns) {
 
 TEST(SingleCopy, LockOfACrashedCopyIsTakenOver) {
     QTemporaryDir dir;
-    const QString lockPath = dir.filePath("zendra.lock");
     // The lock file a copy writes, as Qt writes it ...
     QByteArray contents;
+    QString lockPath;
     {
         platform::SingleCopy probe("zendra", dir.path());
+        lockPath = probe.lockFilePath();
+        EXPECT_TRUE(QFileInfo(lockPath).fileName().startsWith("zendra"));
         ASSERT_TRUE(probe.acquire());
         QFile file(lockPath);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
