@@ -105,7 +105,10 @@ QtDesktop::~QtDesktop() {
 
 MsgResult QtDesktop::messageBox(const QString& text, MsgIcon icon, MsgButtons buttons,
                                 const std::optional<QString>& title) {
-    QMessageBox box(toQtIcon(icon), titleOrProgramName(title.value_or(QString())), text,
+    // The original broke a message's lines with a carriage return; Qt breaks only at LF.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    QMessageBox box(toQtIcon(icon), titleOrProgramName(title.value_or(QString())), shown,
                     QMessageBox::NoButton, QApplication::activeWindow());
     // The buttons speak Hungarian, as the system's own boxes did; the first one is the default.
     auto add = [&box](QMessageBox::StandardButton which, const QString& caption) {

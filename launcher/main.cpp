@@ -1,0 +1,18 @@
+#include "launcher/form1.h"
+#include "platform/files.h"
+#include "platform/qtdesktop.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    platform::QtDesktop desktop;
+    const QString exeName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    zendra::Form1 window(desktop, platform::ProgramFolder::ofRunningProgram(), exeName);
+    if (desktop.endRequested()) {
+        return 0;
+    }
+    window.show();
+    return app.exec();
+}
