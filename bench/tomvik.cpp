@@ -1,0 +1,263 @@
+// The optimiser run: the literal algorithm against the fast one on keys the literal finishes
+// in seconds (with the ratio of their times), and the fast one alone on 30001-line keys.
+#include "optimiser/keyline.h"
+#include "optimiser/keyrows.h"
+#include "optimiser/run.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A sorted key list. A line taken out and put back at the same place is never moved, as the
+// window's list adapter does it.
+class BenchHost final : public tomvik::RunHost {
+  public:
+    explicit BenchHost(const QStringList& lines) : lines_(lines.begin(), lines.end()) {
+        std::sort(lines_.begin(), lines_.end());
+    }
+    int lineCount() const override {
+        return static_cast<int>(lines_.size()) - (pending_ >= 0 ? 1 : 0);
+    }
+    QString line(int index) const override {
+        return lines_[static_cast<std::size_t>(pending_ >= 0 && index >= pending_ ? index + 1
+                                                                                  : index)];
+    }
+    void removeLine(int index) override {
+        flush();
+        pending_ = index;
+    }
+    void insertLine(const QString& text) override {
+        if (pending_ >= 0 && lines_[static_cast<std::size_t>(pending_)] == text) {
+            pending_ = -1;
+            return;
+        }
+        flush();
+        lines_.insert(std::upper_bound(lines_.begin(), lines_.end(), text), text);
+    }
+    void processEvents() override { ++passes; }
+    int leallit() const override { return leallit_; }
+    void setLeallit(int value) override { leallit_ = value; }
+    void haladas(int tested) override { lastTested = tested; }
+    void showDeleted(int deleted) override { lastDeleted = deleted; }
+
+    long long passes = 0;
+    int lastTested = 0;
+    int lastDeleted = 0;
+
+  private:
+    void flush() {
+        if (pending_ >= 0) {
+            lines_.erase(lines_.begin() + pending_);
+            pending_ = -1;
+        }
+    }
+    std::deque<QString> lines_;
+    int pending_ = -1;
+    int leallit_ = 1;
+};
+
+QString lineText(const std::vector<int>& numbers) {
+    QString text;
+    for (const int v : numbers) {
+        text += QStringLiteral("%1 ").arg(v, 2, 10, QLatin1Char('0'));
+    }
+    return text;
+}
+
+std::vector<int> randomLine(std::mt19937& rng, int s, int length) {
+    std::vector<int> all(static_cast<std::size_t>(s));
+    for (int v = 0; v < s; ++v) {
+        all[static_cast<std::size_t>(v)] = v + 1;
+    }
+    std::shuffle(all.begin(), all.end(), rng);
+    all.resize(static_cast<std::size_t>(length));
+    std::sort(all.begin(), all.end());
+    return all;
+}
+
+QStringList randomKey(unsigned seed, int s, int length, int lines) {
+    std::mt19937 rng(seed);
+    QStringList key;
+    for (int i = 0; i < lines; ++i) {
+        key.append(lineText(randomLine(rng, s, length)));
+    }
+    return key;
+}
+
+// Random lines of E numbers, then the sets no line comes within t misses of as lines of their
+// own, so that the key keeps its guarantee and the run has lines to delete.
+QStringList coveringKey(unsigned seed, int s, int e, int t, int lines) {
+    std::mt19937 rng(seed);
+    std::vector<std::vector<int>> rows;
+    std::vector<int> line(static_cast<std::size_t>(e));
+    const std::uint64_t total = tomvik::binomial(s, e);
+    std::vector<std::uint8_t> covered(static_cast<std::size_t>(total), 0);
+    auto rank = [&](const std::vector<int>& a) {
+        std::uint64_t r = 0;
+        for (int i = 0; i < e; ++i) {
+            r += tomvik::binomial(a[static_cast<std::size_t>(i)] - 1, i + 1);
+        }
+        return r;
+    };
+    std::vector<int> a(static_cast<std::size_t>(e));
+    for (int i = 0; i < lines; ++i) {
+        rows.push_back(randomLine(rng, s, e));
+    }
+    // Marks what the rows cover, then replaces the last random rows by uncovered sets.
+    auto mark = [&](const std::vector<int>& row) {
+        for (int k = 0; k < e; ++k) {
+            a[static_cast<std::size_t>(k)] = k + 1;
+        }
+        for (;;) {
+            int hits = 0;
+            for (const int v : row) {
+                hits += std::binary_search(a.begin(), a.end(), v) ? 1 : 0;
+            }
+            if (hits >= e - t) {
+                covered[static_cast<std::size_t>(rank(a))] = 1;
+            }
+            int k = e - 1;
+            while (k >= 0 && a[static_cast<std::size_t>(k)] == s - e + k + 1) {
+                --k;
+            }
+            if (k < 0) {
+                break;
+            }
+            ++a[static_cast<std::size_t>(k)];
+            for (int m = k + 1; m < e; ++m) {
+                a[static_cast<std::size_t>(m)] = a[static_cast<std::size_t>(m - 1)] + 1;
+            }
+        }
+    };
+    std::size_t keep = rows.size() * 7 / 8;
+    for (std::size_t i = 0; i < keep; ++i) {
+        mark(rows[i]);
+    }
+    for (int k = 0; k < e; ++k) {
+        a[static_cast<std::size_t>(k)] = k + 1;
+    }
+    std::vector<int> set(static_cast<std::size_t>(e));
+    std::size_t next = keep;
+    for (;;) {
+        if (!covered[static_cast<std::size_t>(rank(a))] && next < rows.size()) {
+            rows[next++] = a;
+            mark(a);
+        }
+        int k = e - 1;
+        while (k >= 0 && a[static_cast<std::size_t>(k)] == s - e + k + 1) {
+            --k;
+        }
+        if (k < 0) {
+            break;
+        }
+        ++a[static_cast<std::size_t>(k)];
+        for (int m = k + 1; m < e; ++m) {
+            a[static_cast<std::size_t>(m)] = a[static_cast<std::size_t>(m - 1)] + 1;
+        }
+    }
+    QStringList key;
+    for (const auto& row : rows) {
+        key.append(lineText(row));
+    }
+    return key;
+}
+
+struct KeyCase {
+    std::string name;
+    QStringList key;
+    int e;
+    int t;
+};
+
+void runOnce(benchmark::State& state, const KeyCase& c, bool literal) {
+    const int szamdb = tomvik::markNumbers(c.key).szamdb;
+    tomvik::RunResult result;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BenchHost host(c.key);
+        tomvik::IntervalPacer pacer;
+        state.ResumeTiming();
+        result = literal ? tomvik::literalRun(host, {c.e, c.t, szamdb})
+                         : tomvik::fastRun(host, {c.e, c.t, szamdb}, pacer);
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["lines"] = c.key.size();
+    state.counters["deleted"] = result.deleted;
+}
+
+// Prints, after the runs, the literal time over the fast time of every shared key.
+class RatioReporter final : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            seconds_[run.benchmark_name()] =
+                run.real_accumulated_time / static_cast<double>(run.iterations);
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\nliteral / fast on the shared keys:\n");
+        for (const auto& [name, literal] : seconds_) {
+            if (name.rfind("literal/", 0) != 0) {
+                continue;
+            }
+            const auto fast = seconds_.find("fast/" + name.substr(8));
+            if (fast != seconds_.end() && fast->second > 0) {
+                std::printf("  %-34s literal %9.3f s  fast %10.6f s  ratio %10.0f\n",
+                            name.substr(8).c_str(), literal, fast->second, literal / fast->second);
+            }
+        }
+    }
+
+  private:
+    std::map<std::string, double> seconds_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<KeyCase> shared = {
+        {"11 numbers E5 1 hiba 150 lines", randomKey(1, 11, 5, 150), 5, 1},
+        {"14 numbers E7 2 hiba 100 lines", randomKey(2, 14, 7, 100), 7, 2},
+        {"12 numbers E6 1 hiba 200 lines", coveringKey(3, 12, 6, 1, 200), 6, 1},
+    };
+    const std::vector<KeyCase> large = {
+        {"20 numbers E7 2 hiba 30001 lines", randomKey(4, 20, 7, 30001), 7, 2},
+        {"24 numbers E8 1 hiba 30001 lines", randomKey(5, 24, 8, 30001), 8, 1},
+        {"24 numbers E8 1 hiba covering 30001", coveringKey(6, 24, 8, 1, 30001), 8, 1},
+        {"35 numbers E7 1 hiba 30001 lines", randomKey(7, 35, 7, 30001), 7, 1},
+        {"35 numbers E7 2 hiba 30001 lines", randomKey(8, 35, 7, 30001), 7, 2},
+    };
+    for (const KeyCase& c : shared) {
+        benchmark::RegisterBenchmark(("literal/" + c.name).c_str(),
+                                     [&c](benchmark::State& s) { runOnce(s, c, true); })
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
+        benchmark::RegisterBenchmark(("fast/" + c.name).c_str(), [&c](benchmark::State& s) {
+            runOnce(s, c, false);
+        })->Unit(benchmark::kMillisecond);
+    }
+    for (const KeyCase& c : large) {
+        benchmark::RegisterBenchmark(("fast/" + c.name).c_str(),
+                                     [&c](benchmark::State& s) { runOnce(s, c, false); })
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

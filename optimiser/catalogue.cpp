@@ -1,0 +1,47 @@
+#include "optimiser/catalogue.h"
+
+#include "common/numbers.h"
+#include "platform/files.h"
+#include "platform/textfile.h"
+
+namespace tomvik {
+
+Catalogue loadCatalogue(const QString& path) {
+    Catalogue catalogue;
+    platform::TextReader reader;
+    if (!reader.open(path)) {
+        return catalogue;
+    }
+    do {
+        QString line;
+        if (!reader.readLine(line)) {
+            return catalogue;
+        }
+        catalogue.lines.append(line);
+    } while (!reader.atEnd());
+    catalogue.counted = true;
+    return catalogue;
+}
+
+bool saveCatalogue(const QString& path, const QStringList& lines) {
+    platform::setNormalAttributes(path);
+    platform::TextWriter writer(path);
+    if (!writer.isOpen()) {
+        return false;
+    }
+    for (const QString& line : lines) {
+        writer.writePlain(line);
+    }
+    return writer.commit();
+}
+
+QString numberCountItem(const QString& line) {
+    const QString first = common::left(line, 1);
+    const double type = first == QStringLiteral("a") ? 10.0 : common::ertek(first);
+    const double count = common::ertek(common::mid(line, 3, 2));
+    return common::formaz(count, QStringLiteral("00")) + QStringLiteral("_") +
+           common::formaz(type, QStringLiteral("00")) + common::mid(line, 5, 4) +
+           common::mid(line, 9);
+}
+
+}  // namespace tomvik

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tomvik {
+
+// The catalogue of key descriptions as loading found it. counted is false when the file was
+// missing or a read failed: the window then leaves its line count empty.
+struct Catalogue {
+    QStringList lines;
+    bool counted = false;
+};
+Catalogue loadCatalogue(const QString& path);
+
+// Writes the lines through a temporary file; false (old file untouched) on any failure.
+bool saveCatalogue(const QString& path, const QStringList& lines);
+
+// The item of the second view: the number count "00", "_", the type "00" (column 1: "a" is 10,
+// a digit its value, anything else 0), columns 5 to 8 and the free text; column 2 left out.
+QString numberCountItem(const QString& line);
+
+}  // namespace tomvik

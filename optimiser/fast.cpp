@@ -1,0 +1,426 @@
+#include "optimiser/keyline.h"
+#include "optimiser/keyrows.h"
+#include "optimiser/run.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// Which lines a run deletes follows from counts of covering lines. With q = n - t, a set A is
+// covered by a row still in the key when the row's weight in A (its columns holding a member
+// of A) is at least q. Taking a line out can only uncover sets that the line itself covers,
+// so: when the whole key leaves some set uncovered, no line is ever deleted; otherwise a line
+// is deleted exactly when each set it covers has a second coverer still in the key.
+namespace tomvik {
+
+namespace {
+
+// Tables of one count per set (indexed by its combinatorial rank) up to this size.
+constexpr std::uint64_t denseLimit = 50'000'000;
+
+enum class Visit { Continue, Found, Stop };
+
+class Engine {
+  public:
+    virtual ~Engine() = default;
+    // Whether every set is covered by the whole key; nullopt when stopped.
+    virtual std::optional<bool> everySetCovered(Ticker& ticker) = 0;
+    // Whether every set the row covers has another coverer in the key; nullopt when stopped.
+    virtual std::optional<bool> canDelete(int row, Ticker& ticker) = 0;
+    virtual void remove(int row) = 0;
+};
+
+// Walks the sets of E numbers from 1 to S that a row covers, in lexicographic order, with
+// their colex ranks: each set arises once, as its members on the row plus the rest.
+template <class F>
+class CoveredSets {
+  public:
+    CoveredSets(const KeyRows& rows, int row, int e, int q, const std::vector<std::uint64_t>& c,
+                F& f)
+        : rows_(rows),
+          row_(row),
+          s_(rows.s()),
+          e_(e),
+          q_(q),
+          maxW_(rows.maxWeight(row)),
+          c_(c),
+          f_(f) {}
+
+    Visit walk() { return step(0, 1, 0, 0); }
+
+  private:
+    Visit step(int pos, int x, int wsum, std::uint64_t rank) {
+        if (pos == e_) {
+            return wsum >= q_ ? f_(rank) : Visit::Continue;
+        }
+        const int r = e_ - pos;
+        for (int v = x; v <= s_ - r + 1; ++v) {
+            if (wsum + std::min(rows_.suffix(row_, v), r * maxW_) < q_) {
+                break;
+            }
+            const Visit res =
+                step(pos + 1, v + 1, wsum + rows_.weight(row_, v),
+                     rank + c_[static_cast<std::size_t>((v - 1) * (e_ + 1) + pos + 1)]);
+            if (res != Visit::Continue) {
+                return res;
+            }
+        }
+        return Visit::Continue;
+    }
+
+    const KeyRows& rows_;
+    const int row_;
+    const int s_;
+    const int e_;
+    const int q_;
+    const int maxW_;
+    const std::vector<std::uint64_t>& c_;
+    F& f_;
+};
+
+template <class Count>
+class DenseEngine final : public Engine {
+  public:
+    DenseEngine(const KeyRows& rows, int e, int q, std::uint64_t total)
+        : rows_(rows), e_(e), q_(q), total_(total) {
+        c_.resize(static_cast<std::size_t>(rows.s() + 1) * (e + 1));
+        for (int v = 0; v <= rows.s(); ++v) {
+            for (int k = 0; k <= e; ++k) {
+                c_[static_cast<std::size_t>(v * (e + 1) + k)] = binomial(v, k);
+            }
+        }
+    }
+
+    std::optional<bool> everySetCovered(Ticker& ticker) override {
+        counts_.assign(static_cast<std::size_t>(total_), 0);
+        unsigned leaves = 0;
+        auto add = [&](std::uint64_t rank) {
+            ++counts_[rank];
+            return (++leaves & 4095U) != 0 || ticker.poll() ? Visit::Continue : Visit::Stop;
+        };
+        for (int r = 0; r < rows_.rows(); ++r) {
+            if (!ticker.tick() || walk(r, add) == Visit::Stop) {
+                return std::nullopt;
+            }
+        }
+        for (std::size_t i = 0; i < counts_.size(); ++i) {
+            if (counts_[i] == 0) {
+                return false;
+            }
+            if ((i & 0xFFFFU) == 0 && !ticker.poll()) {
+                return std::nullopt;
+            }
+        }
+        return true;
+    }
+
+    std::optional<bool> canDelete(int row, Ticker& ticker) override {
+        unsigned leaves = 0;
+        auto check = [&](std::uint64_t rank) {
+            if (counts_[rank] == 1) {
+                return Visit::Found;
+            }
+            return (++leaves & 4095U) != 0 || ticker.poll() ? Visit::Continue : Visit::Stop;
+        };
+        switch (walk(row, check)) {
+            case Visit::Found:
+                return false;
+            case Visit::Stop:
+                return std::nullopt;
+            case Visit::Continue:
+                break;
+        }
+        return true;
+    }
+
+    void remove(int row) override {
+        auto drop = [&](std::uint64_t rank) {
+            --counts_[rank];
+            return Visit::Continue;
+        };
+        walk(row, drop);
+    }
+
+  private:
+    template <class F>
+    Visit walk(int row, F& f) {
+        return CoveredSets<F>(rows_, row, e_, q_, c_, f).walk();
+    }
+
+    const KeyRows& rows_;
+    const int e_;
+    const int q_;
+    const std::uint64_t total_;
+    std::vector<std::uint64_t> c_;
+    std::vector<Count> counts_;
+};
+
+// For tables too large to hold: a depth-first walk over the numbers 1 to S that keeps, for each
+// line that may still cover the sets below, its weight so far. A subtree is settled as soon as
+// one line reaches q there; it holds an uncovered set when no line can.
+class SparseEngine final : public Engine {
+  public:
+    SparseEngine(const KeyRows& rows, int e, int q)
+        : rows_(rows),
+          e_(e),
+          q_(q),
+          alive_(static_cast<std::size_t>(rows.rows()), 1),
+          levels_(static_cast<std::size_t>(rows.s()) + 2) {}
+
+    std::optional<bool> everySetCovered(Ticker& ticker) override { return search(-1, ticker); }
+    std::optional<bool> canDelete(int row, Ticker& ticker) override { return search(row, ticker); }
+    void remove(int row) override { alive_[static_cast<std::size_t>(row)] = 0; }
+
+  private:
+    struct Cand {
+        int row;
+        int hits;
+    };
+
+    // Every set (that the must row covers, when there is one) has a covering line in the key
+    // other than the must row.
+    std::optional<bool> search(int mustRow, Ticker& ticker) {
+        auto& start = levels_[0];
+        start.clear();
+        for (int r = 0; r < rows_.rows(); ++r) {
+            if (alive_[static_cast<std::size_t>(r)] && r != mustRow) {
+                start.push_back({r, 0});
+            }
+        }
+        mustRow_ = mustRow;
+        ticker_ = &ticker;
+        switch (step(0, 1, e_, 0)) {
+            case Visit::Found:
+                return false;
+            case Visit::Stop:
+                return std::nullopt;
+            case Visit::Continue:
+                break;
+        }
+        return true;
+    }
+
+    int bound(int row, int x, int r) const {
+        return std::min(rows_.suffix(row, x), r * rows_.maxWeight(row));
+    }
+
+    Visit step(int depth, int x, int r, int mustHits) {
+        auto& cands = levels_[static_cast<std::size_t>(depth)];
+        std::size_t kept = 0;
+        for (const Cand& c : cands) {
+            if (c.hits >= q_) {
+                return Visit::Continue;
+            }
+            if (c.hits + bound(c.row, x, r) >= q_) {
+                cands[kept++] = c;
+            }
+        }
+        cands.resize(kept);
+        bool exact = true;
+        if (mustRow_ >= 0) {
+            if (mustHits + bound(mustRow_, x, r) < q_) {
+                return Visit::Continue;
+            }
+            exact = mustHits >= q_ || rows_.maxWeight(mustRow_) <= 1;
+        }
+        if (cands.empty() && exact) {
+            return Visit::Found;
+        }
+        if (r == 0) {
+            return cands.empty() ? Visit::Found : Visit::Continue;
+        }
+        if (!ticker_->tick()) {
+            return Visit::Stop;
+        }
+        auto& next = levels_[static_cast<std::size_t>(depth) + 1];
+        next.clear();
+        for (const Cand& c : cands) {
+            next.push_back({c.row, c.hits + rows_.weight(c.row, x)});
+        }
+        const int mustWeight = mustRow_ >= 0 ? rows_.weight(mustRow_, x) : 0;
+        Visit res = step(depth + 1, x + 1, r - 1, mustHits + mustWeight);
+        if (res != Visit::Continue || rows_.s() - x < r) {
+            return res;
+        }
+        next.assign(cands.begin(), cands.end());
+        return step(depth + 1, x + 1, r, mustHits);
+    }
+
+    const KeyRows& rows_;
+    const int e_;
+    const int q_;
+    std::vector<char> alive_;
+    std::vector<std::vector<Cand>> levels_;
+    int mustRow_ = -1;
+    Ticker* ticker_ = nullptr;
+};
+
+// How many sets a row covers, from the sizes and weights of its members in a set.
+std::uint64_t coveredCount(const KeyRows& rows, int row, int e, int q) {
+    const std::vector<int> ws = rows.weights(row);
+    const int d = static_cast<int>(ws.size());
+    const int rest = rows.s() - d;
+    std::uint64_t sum = 0;
+    if (std::all_of(ws.begin(), ws.end(), [](int w) { return w == 1; })) {
+        for (int b = q; b <= std::min(d, e); ++b) {
+            sum += binomial(d, b) * binomial(rest, e - b);
+        }
+        return sum;
+    }
+    // cnt[b][w]: subsets of b members with weight w, weights from q on counted as q.
+    std::vector<std::uint64_t> cnt(static_cast<std::size_t>((e + 1) * (q + 1)), 0);
+    auto at = [&](int b, int w) -> std::uint64_t& {
+        return cnt[static_cast<std::size_t>(b * (q + 1) + w)];
+    };
+    at(0, 0) = 1;
+    for (int i = 0; i < d; ++i) {
+        for (int b = std::min(i + 1, e); b >= 1; --b) {
+            for (int w = q; w >= 0; --w) {
+                at(b, std::min(q, w + ws[static_cast<std::size_t>(i)])) += at(b - 1, w);
+            }
+        }
+    }
+    for (int b = 0; b <= std::min(d, e); ++b) {
+        sum += at(b, q) * binomial(rest, e - b);
+    }
+    return sum;
+}
+
+// True when the rows together cover fewer sets than there are: some set is then uncovered.
+bool tooFewCovered(const KeyRows& rows, int e, int q, std::uint64_t total) {
+    std::uint64_t sum = 0;
+    std::map<std::vector<int>, std::uint64_t> seen;
+    for (int r = 0; r < rows.rows(); ++r) {
+        std::vector<int> ws = rows.weights(r);
+        std::sort(ws.begin(), ws.end());
+        auto it = seen.find(ws);
+        if (it == seen.end()) {
+            it = seen.emplace(std::move(ws), coveredCount(rows, r, e, q)).first;
+        }
+        sum += it->second;
+        if (sum >= total) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+IntervalPacer::IntervalPacer(std::chrono::milliseconds interval)
+    : interval_(interval), next_(std::chrono::steady_clock::now() + interval_) {}
+
+bool IntervalPacer::due() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now < next_) {
+        return false;
+    }
+    next_ = now + interval_;
+    return true;
+}
+
+RunResult fastRun(RunHost& host, const RunParams& params, Pacer& pacer, Strategy strategy) {
+    const int bigN = host.lineCount();
+    const int e = params.e;
+    const int s = params.szamdb;
+    if (bigN == 0 || s > 127 || e > 127) {
+        return bigN == 0 ? RunResult{} : literalRun(host, params);
+    }
+    const int n = numberCount(host.line(0));
+    const bool setsExist = e >= 1 && s >= e;
+    const bool everyRowCovers = n <= params.t;
+    const int q = n - params.t;
+
+    std::unique_ptr<KeyRows> rows;
+    if (setsExist && !everyRowCovers) {
+        std::vector<std::vector<int>> cells(static_cast<std::size_t>(bigN));
+        for (int r = 0; r < bigN; ++r) {
+            const QString item = host.line(r);
+            auto& row = cells[static_cast<std::size_t>(r)];
+            row.reserve(static_cast<std::size_t>(n));
+            for (int j = 1; j <= n; ++j) {
+                row.push_back(numberAt(item, j).value_or(0));
+            }
+        }
+        rows = std::make_unique<KeyRows>(cells, s);
+    }
+    std::unique_ptr<Engine> engine;
+    std::optional<bool> everyCovered;
+    Ticker ticker(host, pacer);
+
+    RunResult result;
+    int row = 0;
+    for (int i = 0;; ++i) {
+        if (i >= bigN) {
+            break;
+        }
+        ++result.tested;
+        if (i >= host.lineCount()) {
+            break;
+        }
+        const QString line = host.line(i);
+        if (line.isEmpty()) {
+            break;
+        }
+        host.removeLine(i);
+        host.setLeallit(0);
+
+        std::optional<bool> deletable = true;
+        if (setsExist) {
+            if (!ticker.poll()) {
+                deletable.reset();
+            } else if (!everyRowCovers) {
+                if (!everyCovered) {
+                    const std::uint64_t total = binomial(s, e);
+                    if (strategy == Strategy::Auto && tooFewCovered(*rows, e, q, total)) {
+                        everyCovered = false;
+                    } else {
+                        if (strategy != Strategy::Sparse && total <= denseLimit) {
+                            if (bigN <= std::numeric_limits<std::uint16_t>::max()) {
+                                engine = std::make_unique<DenseEngine<std::uint16_t>>(*rows, e, q,
+                                                                                      total);
+                            } else {
+                                engine = std::make_unique<DenseEngine<std::uint32_t>>(*rows, e, q,
+                                                                                      total);
+                            }
+                        } else {
+                            engine = std::make_unique<SparseEngine>(*rows, e, q);
+                        }
+                        everyCovered = engine->everySetCovered(ticker);
+                    }
+                }
+                if (!everyCovered) {
+                    deletable.reset();
+                } else if (!*everyCovered) {
+                    deletable = false;
+                } else {
+                    deletable = engine->canDelete(row, ticker);
+                }
+            }
+        }
+        if (!deletable) {
+            host.insertLine(line);
+            result.stopped = true;
+            return result;
+        }
+
+        host.haladas(result.tested);
+        if (*deletable) {
+            if (engine) {
+                engine->remove(row);
+            }
+            ++result.deleted;
+            host.showDeleted(result.deleted);
+            --i;
+        } else {
+            host.insertLine(line);
+        }
+        ++row;
+    }
+    return result;
+}
+
+}  // namespace tomvik

@@ -1,0 +1,66 @@
+#include "optimiser/keyline.h"
+
+#include "common/numbers.h"
+#include "platform/textfile.h"
+
+namespace tomvik {
+
+int numberCount(const QString& line) {
+    return static_cast<int>((line.size() + 1) / 3);
+}
+
+std::optional<int> numberAt(const QString& line, int j) {
+    int value = 0;
+    if (!common::toInt16(common::ertek(common::mid(line, 3 * j - 2, 3)), value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+NumberMarks markNumbers(const QStringList& lines) {
+    NumberMarks marks;
+    for (const QString& line : lines) {
+        const int count = numberCount(line);
+        for (int j = 1; j <= count; ++j) {
+            const auto v = numberAt(line, j);
+            if (v && *v >= 0 && *v <= 90) {
+                marks.hasznalt[static_cast<std::size_t>(*v)] = 1;
+            }
+        }
+    }
+    for (int v = 1; v <= 90; ++v) {
+        marks.szamdb += marks.hasznalt[static_cast<std::size_t>(v)];
+    }
+    return marks;
+}
+
+std::optional<QStringList> readKeyFile(const QString& path) {
+    platform::TextReader reader;
+    if (!reader.open(path)) {
+        return std::nullopt;
+    }
+    QStringList lines;
+    while (!reader.atEnd()) {
+        QString field;
+        if (!reader.readField(field)) {
+            break;
+        }
+        if (!field.isEmpty()) {
+            lines.append(field);
+        }
+    }
+    return lines;
+}
+
+bool writeKeyFile(const QString& path, const QStringList& lines) {
+    platform::TextWriter writer(path);
+    if (!writer.isOpen()) {
+        return false;
+    }
+    for (const QString& line : lines) {
+        writer.writePlain(line);
+    }
+    return writer.commit();
+}
+
+}  // namespace tomvik

@@ -1,0 +1,278 @@
+#include "optimiser/keyline.h"
+#include "optimiser/run.h"
+#include "recordinghost.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace tomvik {
+namespace {
+
+using testing::AlwaysPacer;
+using testing::EveryPacer;
+using testing::RecordingHost;
+
+struct Outcome {
+    RunResult result;
+    std::vector<std::string> trace;
+    QStringList lines;
+    int passes = 0;
+};
+
+// Stops the run at its first event pass while line stopLine (from 1) is under test.
+void stopInLine(RecordingHost& host, int stopLine) {
+    if (stopLine > 0) {
+        host.onEvents = [stopLine](RecordingHost& h) {
+            if (h.haladasCalls + 1 == stopLine) {
+                h.setLeallit(1);
+            }
+        };
+    }
+}
+
+Outcome literal(const QStringList& key, int e, int t, int stopLine = 0) {
+    RecordingHost host(key);
+    stopInLine(host, stopLine);
+    const RunParams params{e, t, markNumbers(key).szamdb};
+    Outcome o;
+    o.result = literalRun(host, params);
+    o.trace = host.trace;
+    o.lines = host.lines();
+    o.passes = host.passes;
+    return o;
+}
+
+Outcome fast(const QStringList& key, int e, int t, Pacer& pacer, Strategy strategy,
+             int stopLine = 0) {
+    RecordingHost host(key);
+    stopInLine(host, stopLine);
+    const RunParams params{e, t, markNumbers(key).szamdb};
+    Outcome o;
+    o.result = fastRun(host, params, pacer, strategy);
+    o.trace = host.trace;
+    o.lines = host.lines();
+    o.passes = host.passes;
+    return o;
+}
+
+void expectSame(const Outcome& want, const Outcome& got, const std::string& what) {
+    EXPECT_EQ(want.result.stopped, got.result.stopped) << what;
+    EXPECT_EQ(want.result.tested, got.result.tested) << what;
+    EXPECT_EQ(want.result.deleted, got.result.deleted) << what;
+    EXPECT_EQ(want.lines, got.lines) << what;
+    EXPECT_EQ(want.trace, got.trace) << what;
+}
+
+std::string describe(const QStringList& key, int e, int t) {
+    std::string s = "E " + std::to_string(e) + " t " + std::to_string(t) + " key:";
+    for (const QString& line : key) {
+        s += " [" + line.toStdString() + "]";
+    }
+    return s;
+}
+
+void compareAll(const QStringList& key, int e, int t) {
+    const Outcome want = literal(key, e, t);
+    for (const Strategy strategy : {Strategy::Auto, Strategy::Dense, Strategy::Sparse}) {
+        AlwaysPacer always;
+        expectSame(want, fast(key, e, t, always, strategy), describe(key, e, t));
+        EveryPacer sometimes(7);
+        expectSame(want, fast(key, e, t, sometimes, strategy), describe(key, e, t));
+    }
+}
+
+QStringList key(std::initializer_list<const char*> lines) {
+    QStringList result;
+    for (const char* line : lines) {
+        result.append(QString::fromLatin1(line));
+    }
+    return result;
+}
+
+TEST(Equivalence, EdgeCasesOfTheRun) {
+    struct Case {
+        QStringList key;
+        int e;
+        int t;
+        int deleted;  // as the literal run gives it
+    };
+    const std::vector<Case> cases = {
+        // The four triples of 1 to 4: with one miss the first three go, with none nothing.
+        {key({"01 02 03 ", "01 02 04 ", "01 03 04 ", "02 03 04 "}), 3, 1, 3},
+        {key({"01 02 03 ", "01 02 04 ", "01 03 04 ", "02 03 04 "}), 3, 0, 0},
+        // szamdb below E: no set at all, every line goes.
+        {key({"01 02 03 ", "02 03 04 "}), 5, 1, 2},
+        // szamdb equal to E: the one set 1 to 6, which the last line alone still covers; then
+        // sets of 5 from 6 with no misses, half of them on no line.
+        {key({"01 02 03 04 05 ", "01 02 03 04 06 ", "02 03 04 05 06 "}), 6, 2, 2},
+        {key({"01 02 03 04 05 ", "01 02 03 04 06 ", "01 02 03 05 06 "}), 5, 0, 0},
+        // Lines no longer than the misses lose every line.
+        {key({"01 02 ", "03 04 ", "05 06 ", "01 06 "}), 6, 2, 4},
+        // Lines of 7 against sets of 5 with one miss: none comes near.
+        {key({"01 02 03 04 05 06 07 ", "02 03 04 05 06 07 08 "}), 5, 1, 0},
+        // Numbers 11 to 20: the sets come from 1 to 10 and meet no line.
+        {key({"11 12 13 14 15 ", "16 17 18 19 20 ", "11 13 15 17 19 "}), 3, 1, 0},
+        // An empty first item ends the run at once.
+        {key({"", "01 02 03 ", "01 02 04 "}), 3, 1, 0},
+        // A short first line fixes n: the rest of longer lines is not read.
+        {key({"01 02 ", "01 02 03 04 ", "03 04 05 "}), 3, 1, 1},
+        // Repeated numbers count once per column.
+        {key({"01 01 02 ", "01 02 03 ", "02 03 03 ", "01 03 04 ", "02 03 04 "}), 3, 1, 4},
+        // 0, numbers above 90 and lines without their last blank.
+        {key({"00 01 02 03", "01 02 95 ", "01 02 03 04 ", "02 03 04 "}), 3, 1, 3},
+    };
+    for (const Case& c : cases) {
+        const Outcome want = literal(c.key, c.e, c.t);
+        EXPECT_EQ(want.result.deleted, c.deleted) << describe(c.key, c.e, c.t);
+        compareAll(c.key, c.e, c.t);
+    }
+}
+
+TEST(Equivalence, NoEventsWithoutSets) {
+    const QStringList k = key({"01 02 03 ", "02 03 04 "});
+    AlwaysPacer always;
+    EXPECT_EQ(literal(k, 5, 1).passes, 0);
+    EXPECT_EQ(fast(k, 5, 1, always, Strategy::Auto).passes, 0);
+}
+
+// Random small keys over every kind of line the loader lets through.
+QStringList randomKey(std::mt19937& rng) {
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const int s = pick(3, 10);
+    const int lines = pick(1, 12);
+    const int baseLength = pick(1, 7);
+    QStringList result;
+    for (int i = 0; i < lines; ++i) {
+        int length = baseLength;
+        if (pick(0, 4) == 0) {
+            length = std::max(0, baseLength + pick(-2, 2));
+        }
+        std::vector<int> numbers;
+        for (int j = 0; j < length; ++j) {
+            const int kind = pick(0, 19);
+            if (kind == 0) {
+                numbers.push_back(0);
+            } else if (kind == 1) {
+                numbers.push_back(95);
+            } else if (kind == 2 && !numbers.empty()) {
+                numbers.push_back(numbers.back());
+            } else {
+                numbers.push_back(pick(1, s));
+            }
+        }
+        if (pick(0, 2) != 0) {
+            std::sort(numbers.begin(), numbers.end());
+        }
+        QString text;
+        for (const int v : numbers) {
+            text += QStringLiteral("%1 ").arg(v, 2, 10, QLatin1Char('0'));
+        }
+        if (!text.isEmpty() && pick(0, 3) == 0) {
+            text.chop(1);
+        }
+        if (text.isEmpty()) {
+            text = QStringLiteral("00 ");
+        }
+        result.append(text);
+    }
+    return result;
+}
+
+TEST(Equivalence, GeneratedKeys) {
+    std::mt19937 rng(20100);
+    int withDeletions = 0;
+    for (int round = 0; round < 1500; ++round) {
+        const QStringList k = randomKey(rng);
+        const int e = std::uniform_int_distribution<int>(3, 8)(rng);
+        const int t = std::uniform_int_distribution<int>(0, std::min(4, e - 2))(rng);
+        const Outcome want = literal(k, e, t);
+        withDeletions += want.result.deleted > 0 && want.result.deleted < k.size() ? 1 : 0;
+        compareAll(k, e, t);
+        if (::testing::Test::HasFailure()) {
+            break;
+        }
+    }
+    // The generator must reach keys where some but not all lines go.
+    EXPECT_GT(withDeletions, 100);
+}
+
+TEST(Equivalence, StopInAnyLine) {
+    std::mt19937 rng(7);
+    for (int round = 0; round < 300; ++round) {
+        const QStringList k = randomKey(rng);
+        const int e = std::uniform_int_distribution<int>(3, 6)(rng);
+        const int t = std::uniform_int_distribution<int>(0, std::min(4, e - 2))(rng);
+        const int stopLine = std::uniform_int_distribution<int>(1, static_cast<int>(k.size()))(rng);
+        const Outcome want = literal(k, e, t, stopLine);
+        for (const Strategy strategy : {Strategy::Auto, Strategy::Dense, Strategy::Sparse}) {
+            AlwaysPacer always;
+            expectSame(want, fast(k, e, t, always, strategy, stopLine),
+                       describe(k, e, t) + " stop in line " + std::to_string(stopLine));
+        }
+    }
+}
+
+// Wherever the fast run happens to let events in, a stop there is the literal's stop in the
+// same line.
+TEST(Equivalence, StopAtAnyPass) {
+    std::mt19937 rng(11);
+    for (int round = 0; round < 300; ++round) {
+        const QStringList k = randomKey(rng);
+        const int e = std::uniform_int_distribution<int>(3, 6)(rng);
+        const int t = std::uniform_int_distribution<int>(0, std::min(4, e - 2))(rng);
+        const int stopPass = std::uniform_int_distribution<int>(1, 6)(rng);
+        for (const Strategy strategy : {Strategy::Auto, Strategy::Dense, Strategy::Sparse}) {
+            RecordingHost host(k);
+            int stoppedIn = 0;
+            host.onEvents = [&](RecordingHost& h) {
+                if (h.passes == stopPass) {
+                    stoppedIn = h.haladasCalls + 1;
+                    h.setLeallit(1);
+                }
+            };
+            EveryPacer pacer(2);
+            const RunResult got = fastRun(host, {e, t, markNumbers(k).szamdb}, pacer, strategy);
+            if (!got.stopped) {
+                continue;
+            }
+            const Outcome want = literal(k, e, t, stoppedIn);
+            ASSERT_TRUE(want.result.stopped);
+            EXPECT_EQ(want.trace, host.trace) << describe(k, e, t);
+            EXPECT_EQ(want.lines, host.lines()) << describe(k, e, t);
+            EXPECT_EQ(want.result.deleted, got.deleted) << describe(k, e, t);
+        }
+    }
+}
+
+// Keys large enough that the engines' own pacing inside a line matters, checked against the
+// literal on keys it still finishes quickly.
+TEST(Equivalence, DenserKeys) {
+    std::mt19937 rng(3);
+    for (int round = 0; round < 40; ++round) {
+        const int s = std::uniform_int_distribution<int>(8, 11)(rng);
+        const int lines = std::uniform_int_distribution<int>(20, 45)(rng);
+        const int length = std::uniform_int_distribution<int>(4, 6)(rng);
+        QStringList k;
+        for (int i = 0; i < lines; ++i) {
+            std::vector<int> all(static_cast<std::size_t>(s));
+            for (int v = 0; v < s; ++v) {
+                all[static_cast<std::size_t>(v)] = v + 1;
+            }
+            std::shuffle(all.begin(), all.end(), rng);
+            all.resize(static_cast<std::size_t>(length));
+            std::sort(all.begin(), all.end());
+            QString text;
+            for (const int v : all) {
+                text += QStringLiteral("%1 ").arg(v, 2, 10, QLatin1Char('0'));
+            }
+            k.append(text);
+        }
+        const int e = std::uniform_int_distribution<int>(3, 6)(rng);
+        const int t = std::uniform_int_distribution<int>(0, std::min(2, e - 2))(rng);
+        compareAll(k, e, t);
+    }
+}
+
+}  // namespace
+}  // namespace tomvik
