@@ -1,0 +1,79 @@
+#include "platform/recordfile.h"
+
+#include <QFile>
+
+#include "platform/cp1250.h"
+
+namespace platform {
+
+RecordFile::RecordFile(const QString& path, int recordLength)
+    : file_(std::make_unique<QFile>(path)), recordLength_(recordLength) {
+    if (recordLength_ < 2 || !file_->open(QIODevice::ReadWrite)) {
+        file_.reset();
+    }
+}
+
+RecordFile::~RecordFile() {
+    close();
+}
+
+bool RecordFile::isOpen() const {
+    return file_ != nullptr;
+}
+
+qint64 RecordFile::recordCount() const {
+    return file_ ? file_->size() / recordLength_ : 0;
+}
+
+bool RecordFile::put(qint64 record, const QString& text) {
+    if (!file_ || record < 1) {
+        return false;
+    }
+    const QByteArray bytes = encodeCp1250(text);
+    if (bytes.size() > recordLength_ - 2) {
+        return false;
+    }
+    QByteArray data(recordLength_, '\0');
+    data[0] = static_cast<char>(bytes.size() & 0xFF);
+    data[1] = static_cast<char>((bytes.size() >> 8) & 0xFF);
+    data.replace(2, bytes.size(), bytes);
+    if (!file_->seek((record - 1) * recordLength_) || file_->write(data) != data.size()) {
+        failed_ = true;
+        return false;
+    }
+    return true;
+}
+
+bool RecordFile::get(qint64 record, QString& text) {
+    if (!file_ || record < 1 || record > recordCount()) {
+        return false;
+    }
+    if (!file_->seek((record - 1) * recordLength_)) {
+        return false;
+    }
+    const QByteArray data = file_->read(recordLength_);
+    if (data.size() != recordLength_) {
+        return false;
+    }
+    const int length =
+        static_cast<unsigned char>(data.at(0)) | (static_cast<unsigned char>(data.at(1)) << 8);
+    if (length > recordLength_ - 2) {
+        return false;
+    }
+    text = decodeCp1250(data.mid(2, length));
+    return true;
+}
+
+bool RecordFile::close() {
+    if (!file_) {
+        return !failed_;
+    }
+    if (!file_->flush()) {
+        failed_ = true;
+    }
+    file_->close();
+    file_.reset();
+    return !failed_;
+}
+
+}  // namespace platform
