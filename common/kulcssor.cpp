@@ -2,8 +2,6 @@
 
 #include "common/numbers.h"
 
-#include <limits>
-
 namespace common {
 
 QString kulcssorText(const std::vector<int>& numbers) {
@@ -31,11 +29,8 @@ std::vector<int> kulcssorNumbers(const QString& line) {
     const std::vector<double> values = kulcssorValues(line);
     std::vector<int> numbers;
     numbers.reserve(values.size());
-    constexpr auto lo = std::numeric_limits<int>::min();
-    constexpr auto hi = std::numeric_limits<int>::max();
     for (double v : values) {
-        const long long r = roundHalfEven(v);
-        numbers.push_back(r < lo ? lo : r > hi ? hi : static_cast<int>(r));
+        numbers.push_back(toInt(v));
     }
     return numbers;
 }

@@ -461,6 +461,17 @@ long long roundHalfEven(double value) {
     return r;
 }
 
+int toInt(double value) {
+    const long long r = roundHalfEven(value);
+    if (r < std::numeric_limits<int>::min()) {
+        return std::numeric_limits<int>::min();
+    }
+    if (r > std::numeric_limits<int>::max()) {
+        return std::numeric_limits<int>::max();
+    }
+    return static_cast<int>(r);
+}
+
 bool toInt16(double value, int& target) {
     if (!std::isfinite(value)) {
         return false;

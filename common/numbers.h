@@ -45,6 +45,8 @@ bool toInt16(double value, int& target);
 
 // Rounds half to even, for any int range.
 long long roundHalfEven(double value);
+// A real stored in an int: rounded half to even, clamped to the int range (NaN gives 0).
+int toInt(double value);
 
 // Positions count from 1; a start or length past the end gives what exists.
 QString mid(const QString& text, int start, int length = -1);

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace common {
+
+// `huzaspar`: one week of orbex.arh and orbex.old, 46 characters, stored as one quoted line:
+// the serial in four digits ("0000"), then the machine draw and the hand draw, each seven times
+// a blank and two digits. Number j (1 to 14; 8 to 14 the hand draw) is the ertek of the three
+// characters from column 5 + 3(j - 1).
+constexpr int huzasparLength = 46;
+
+// `huzassor`: one single draw of orbex.txt, 25 characters, stored as one quoted line: the serial
+// in four digits, then seven times a blank and two digits. Number i (1 to 7) is the ertek of the
+// three characters from column 5 + 3(i - 1).
+constexpr int huzassorLength = 25;
+
+// Start writes at most this many single draws, so that every serial keeps four digits.
+constexpr int maxSingleDraws = 9999;
+
+// The draw kind `huzasfajta`, the index of the main window's option button.
+enum class Huzasfajta : int {
+    Both = 0,     // "Mindkét húzás": machine draw, then hand draw of every week
+    Machine = 1,  // "Csak a gépi húzás"
+    Hand = 2,     // "Csak a kézi húzás"
+};
+
+// The two halves of a week.
+enum class DrawHalf { Machine, Hand };
+
+// --- huzaspar ---------------------------------------------------------------------------------
+
+QString huzasparText(int serial, const std::array<int, 14>& numbers);
+QString huzasparText(int serial, const std::array<int, 7>& machine, const std::array<int, 7>& hand);
+
+// Number j (1 to 14) of a week line; 0 for a j outside 1 to 14 or a short line. A value that is
+// not whole is rounded half to even, as storing it in an integer did.
+int huzasparNumber(const QString& line, int j);
+std::array<int, 14> huzasparNumbers(const QString& line);
+
+// The 20 characters of a half without its leading blank: columns 6-25 (machine) or 27-46 (hand),
+// what exists of them on a short line.
+QString huzasparHalf(const QString& line, DrawHalf half);
+
+// The line with a new serial: "0000" of the serial and columns 5-46, the 42 characters of the
+// draws. The narrowing writers renumber their chosen weeks this way.
+QString huzasparRenumbered(const QString& line, int serial);
+
+// --- huzassor ---------------------------------------------------------------------------------
+
+// "0000" of the serial, a blank and a half's 20 characters.
+QString huzassorText(int serial, const QString& half);
+QString huzassorText(int serial, const std::array<int, 7>& numbers);
+
+// One single draw as its readers take it.
+struct Huzas {
+    QString serialText;  // columns 1-4, as they stand
+    int serial = 0;      // their ertek
+    std::array<int, 7> numbers{};
+};
+Huzas readHuzassor(const QString& line);
+
+// Number i (1 to 7) of a single-draw line; 0 outside 1 to 7 or past the end of the line.
+int huzassorNumber(const QString& line, int i);
+
+// --- the working draw file ------------------------------------------------------------------
+
+// The lines of orbex.txt for the lines of orbex.old (each as its field read gave it): for each
+// week, for each half the draw kind asks for, machine half first, the next serial from 1 on, a
+// blank and the half's 20 characters. When the weeks would give more than maxDraws single draws,
+// the oldest weeks (the first lines) are left out, so the newest draws stay and serials keep
+// four digits. The serials of orbex.old play no part.
+QStringList workingDrawLines(const QStringList& oldLines, Huzasfajta kind,
+                             int maxDraws = maxSingleDraws);
+
+}  // namespace common
