@@ -1,0 +1,90 @@
+// Druvan's heavy work: "Kezdés" over a 30001-line key and 5000 weeks, and List3 taking the
+// millions of entries such a run qualifies.
+#include "evaluation/rangeeval.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+namespace {
+
+std::vector<int> pick(std::mt19937& rng, int count) {
+    std::vector<int> all(35);
+    std::iota(all.begin(), all.end(), 1);
+    std::shuffle(all.begin(), all.end(), rng);
+    all.resize(static_cast<std::size_t>(count));
+    std::sort(all.begin(), all.end());
+    return all;
+}
+
+const QStringList& archiveWeeks() {
+    static const QStringList weeks = [] {
+        std::mt19937 rng(7);
+        QStringList lines;
+        for (int w = 1; w <= 5000; ++w) {
+            QString line = QString::asprintf("%04d", w);
+            for (int half = 0; half < 2; ++half) {
+                for (int n : pick(rng, 7)) {
+                    line += QString::asprintf(" %02d", n);
+                }
+            }
+            lines.append(line);
+        }
+        return lines;
+    }();
+    return weeks;
+}
+
+const QByteArray& keyFile() {
+    static const QByteArray bytes = [] {
+        std::mt19937 rng(11);
+        QByteArray out;
+        for (int i = 0; i < 30001; ++i) {
+            for (int n : pick(rng, 7)) {
+                out += QByteArray::number(n).rightJustified(2, '0') + ' ';
+            }
+            out += "\r\n";
+        }
+        return out;
+    }();
+    return bytes;
+}
+
+druvan::RangeInput fullRange(int weeks) {
+    druvan::RangeInput input;
+    input.weekLines = archiveWeeks().mid(0, weeks);
+    input.firstWeek = 1;
+    input.minimum = 4;
+    return input;
+}
+
+void BM_EvaluateRange(benchmark::State& state) {
+    const druvan::RangeInput input = fullRange(5000);
+    std::size_t entries = 0;
+    for (auto _ : state) {
+        druvan::RangeRun run = druvan::evaluateRange(keyFile(), input);
+        entries = run.entries.size();
+        benchmark::DoNotOptimize(run.tally);
+    }
+    state.counters["entries"] = static_cast<double>(entries);
+}
+BENCHMARK(BM_EvaluateRange)->Unit(benchmark::kMillisecond);
+
+// The straightforward evaluation over 50 weeks, for comparison (it grows with the weeks).
+void BM_EvaluateRangeReference50Weeks(benchmark::State& state) {
+    const druvan::RangeInput input = fullRange(50);
+    for (auto _ : state) {
+        druvan::RangeRun run = druvan::evaluateRangeReference(keyFile(), input);
+        benchmark::DoNotOptimize(run.tally);
+    }
+}
+BENCHMARK(BM_EvaluateRangeReference50Weeks)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,65 @@
+#include "evaluation/archive.h"
+
+#include "common/numbers.h"
+#include "platform/textfile.h"
+
+namespace druvan {
+
+namespace {
+
+void markNumber(NumberMask& mask, double value) {
+    const long long n = value > 1000.0 || value < -1000.0 ? -1 : common::roundHalfEven(value);
+    if (n >= 1 && n <= 35) {
+        mask |= NumberMask{1} << n;
+    }
+}
+
+}  // namespace
+
+std::optional<QStringList> readArchive(const QString& path) {
+    platform::TextReader reader;
+    if (!reader.open(path)) {
+        return std::nullopt;
+    }
+    QStringList lines;
+    QString field;
+    while (!reader.atEnd()) {
+        field.clear();
+        if (!reader.readField(field)) {
+            break;
+        }
+        lines.append(field);
+    }
+    while (!lines.isEmpty() && lines.last().isEmpty()) {
+        lines.removeLast();
+    }
+    return lines;
+}
+
+double archiveSerial(const QString& line) {
+    return common::ertek(common::left(line, 4));
+}
+
+WeekDraws weekDraws(const QString& line) {
+    WeekDraws draws;
+    for (int k = 1; k <= 7; ++k) {
+        markNumber(draws.machine, common::ertek(common::mid(line, 5 + 3 * (k - 1), 3)));
+        markNumber(draws.hand, common::ertek(common::mid(line, 26 + 3 * (k - 1), 3)));
+    }
+    return draws;
+}
+
+QString drawsText(const QString& line) {
+    return common::mid(line, 5, 21) + QStringLiteral(" * ") + common::mid(line, 26, 21);
+}
+
+int findWeek(const QStringList& lines, long long week) {
+    for (int i = 0; i < lines.size(); ++i) {
+        if (archiveSerial(lines.at(i)) == static_cast<double>(week)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+}  // namespace druvan

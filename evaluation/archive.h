@@ -1,0 +1,33 @@
+#pragma once
+
+#include "evaluation/keyline.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace druvan {
+
+// The draw archive as Druvan reads it: every line one field, quotes dropped. Empty records at
+// the end (a file closed with an extra line end) are no weeks. nullopt when it cannot be opened.
+std::optional<QStringList> readArchive(const QString& path);
+
+// The serial of an archive line: the number at the start of its first four characters.
+double archiveSerial(const QString& line);
+
+// The numbers 1 to 35 of the machine draw (characters 5 to 25) and of the hand draw
+// (characters 26 to 46), each number the ertek of its three characters.
+struct WeekDraws {
+    NumberMask machine = 0;
+    NumberMask hand = 0;
+};
+WeekDraws weekDraws(const QString& line);
+
+// The two draws as texts: the machine draw, " * ", the hand draw.
+QString drawsText(const QString& line);
+
+// The index of the first line whose serial is week; -1 when none.
+int findWeek(const QStringList& lines, long long week);
+
+}  // namespace druvan

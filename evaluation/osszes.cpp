@@ -1,0 +1,111 @@
+#include "evaluation/osszes.h"
+
+#include "common/numbers.h"
+#include "evaluation/archive.h"
+#include "evaluation/rangechoice.h"
+#include "platform/textfile.h"
+
+#include <QFile>
+
+#include <array>
+
+namespace druvan {
+
+std::optional<FileBest> bestOfFile(const QByteArray& keyBytes, NumberMask machine, NumberMask hand,
+                                   bool& formatError) {
+    formatError = false;
+    std::array<std::uint64_t, 8> tally{};
+    bool anyLine = false;
+    platform::TextReader reader = platform::TextReader::fromBytes(keyBytes);
+    QString field;
+    while (!reader.atEnd()) {
+        field.clear();
+        if (!reader.readField(field)) {
+            break;
+        }
+        if (field.isEmpty()) {
+            continue;
+        }
+        if (!hasSevenNumberLength(field)) {
+            formatError = true;
+            return std::nullopt;
+        }
+        anyLine = true;
+        const std::vector<NumberMask> layers = oneWeekRuleLayers(field);
+        // Seven slots hit at most seven times.
+        ++tally[static_cast<std::size_t>(countHits(layers, machine))];
+        ++tally[static_cast<std::size_t>(countHits(layers, hand))];
+    }
+    if (!anyLine) {
+        return std::nullopt;
+    }
+    for (int h = 7; h >= 0; --h) {
+        if (tally[static_cast<std::size_t>(h)] > 0) {
+            return FileBest{h, tally[static_cast<std::size_t>(h)]};
+        }
+    }
+    return std::nullopt;
+}
+
+QString fileResultItem(const QString& nameColumn, const FileBest& best) {
+    return nameColumn + u'\t' + common::szamszoveg(best.best) + QStringLiteral("   ") +
+           common::szamszoveg(static_cast<double>(best.frequency));
+}
+
+QString rankingItem(const QString& nameColumn, const FileBest& best) {
+    return common::szamszoveg(best.best) + QStringLiteral("   ") +
+           common::formaz(static_cast<double>(best.frequency), QStringLiteral("@@@")) + u'\t' +
+           nameColumn;
+}
+
+OsszesOutcome osszes(const OsszesInput& input) {
+    OsszesOutcome out;
+    const RangeChoice choice =
+        chooseRange(input.text1, input.text2, input.text3, input.utolsosorszam);
+    out.text1 = choice.text1;
+    out.text2 = choice.text2;
+    if (choice.empty) {
+        out.stop = OsszesOutcome::Stop::EmptyRange;
+        return out;
+    }
+    out.text3 = choice.text3;
+    if (choice.tol != choice.ig) {
+        out.stop = OsszesOutcome::Stop::NotOneWeek;
+        return out;
+    }
+    const std::optional<QStringList> archive = readArchive(input.archivePath);
+    const int week = archive ? findWeek(*archive, choice.tol) : -1;
+    if (week < 0) {
+        out.stop = OsszesOutcome::Stop::NoWeek;
+        return out;
+    }
+    const QString& line = archive->at(week);
+    out.weekFound = true;
+    out.label10 = drawsText(line);
+    const WeekDraws draws = weekDraws(line);
+
+    for (const ListedKeyFile& file : input.files) {
+        QFile keyFile(file.path);
+        if (!keyFile.open(QIODevice::ReadOnly)) {
+            out.stop = OsszesOutcome::Stop::KeyNotOpened;
+            out.label8 = file.path;
+            return out;
+        }
+        const QByteArray bytes = keyFile.readAll();
+        bool formatError = false;
+        const std::optional<FileBest> best =
+            bestOfFile(bytes, draws.machine, draws.hand, formatError);
+        if (formatError) {
+            out.stop = OsszesOutcome::Stop::BadFormat;
+            out.label8 = file.path;
+            return out;
+        }
+        if (best) {
+            out.list1.append(fileResultItem(file.nameColumn, *best));
+            out.list7.append(rankingItem(file.nameColumn, *best));
+        }
+    }
+    return out;
+}
+
+}  // namespace druvan

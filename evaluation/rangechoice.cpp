@@ -1,0 +1,36 @@
+#include "evaluation/rangechoice.h"
+
+#include "common/numbers.h"
+
+#include <algorithm>
+
+namespace druvan {
+
+long long wholeBoxNumber(const QString& text) {
+    const double value = std::clamp(common::ertek(text), -1e9, 1e9);
+    return common::roundHalfEven(value);
+}
+
+RangeChoice chooseRange(const QString& text1, const QString& text2, const QString& text3,
+                        int utolsosorszam) {
+    RangeChoice choice;
+    choice.minimum = static_cast<int>(std::clamp(wholeBoxNumber(text1), 4LL, 7LL));
+    choice.text1 = common::szamtext(choice.minimum);
+    choice.tol = wholeBoxNumber(text3);
+    choice.ig = wholeBoxNumber(text2);
+    if (choice.ig > utolsosorszam || choice.ig == 0) {
+        choice.ig = utolsosorszam;
+        choice.text2 = common::szamtext(utolsosorszam);
+    }
+    if (choice.ig < choice.tol) {
+        choice.empty = true;
+        return choice;
+    }
+    if (choice.tol == 0) {
+        choice.tol = 1;
+        choice.text3 = QStringLiteral("1");
+    }
+    return choice;
+}
+
+}  // namespace druvan

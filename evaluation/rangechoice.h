@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace druvan {
+
+// The minimum hit count and the range of weeks as both runs read them from Text1 ("Találattól:"),
+// Text3 ("Húzástól:") and Text2 ("Ig:"), with the boxes' rewritten texts.
+struct RangeChoice {
+    int minimum = 4;
+    QString text1;  // always rewritten: the minimum as a plain number
+    long long tol = 0;
+    long long ig = 0;
+    std::optional<QString> text2;  // the last serial, when ig was above it or 0
+    std::optional<QString> text3;  // "1", when tol was 0
+    bool empty = false;            // ig below tol: the run ends without a message
+};
+
+RangeChoice chooseRange(const QString& text1, const QString& text2, const QString& text3,
+                        int utolsosorszam);
+
+// A box's number rounded to a whole number (half to even), read wide so that no value wraps.
+long long wholeBoxNumber(const QString& text);
+
+}  // namespace druvan
