@@ -136,4 +136,24 @@ ParsedKey parseKey(const QByteArray& keyBytes, bool anyLength) {
     return key;
 }
 
+std::optional<LoadedKey> loadKeyLines(const QString& path) {
+    platform::TextReader reader;
+    if (!reader.open(path)) {
+        return std::nullopt;
+    }
+    LoadedKey key;
+    QString field;
+    while (!reader.atEnd()) {
+        field.clear();
+        if (!reader.readField(field) || field.isEmpty()) {
+            break;
+        }
+        ++key.count;
+        if (key.count <= kMaxListedLines) {
+            key.lines.append(field);
+        }
+    }
+    return key;
+}
+
 }  // namespace druvan

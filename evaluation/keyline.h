@@ -3,7 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <QStringList>
+
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace druvan {
@@ -56,5 +59,14 @@ struct ParsedKey {
 
 // Reads the key file's bytes field by field; an empty field is skipped.
 ParsedKey parseKey(const QByteArray& keyBytes, bool anyLength);
+
+// The key lines as text for List1: the fields up to the file's end or its first empty field,
+// the first kMaxListedLines of them kept, all of them counted. nullopt when the file cannot
+// be opened.
+struct LoadedKey {
+    QStringList lines;
+    std::int64_t count = 0;
+};
+std::optional<LoadedKey> loadKeyLines(const QString& path);
 
 }  // namespace druvan
