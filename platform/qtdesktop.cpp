@@ -222,6 +222,10 @@ bool QtDesktop::printWindow(QWidget& window) {
     if (!printer.isValid()) {
         return false;
     }
+    return printWindowImage(window, printer);
+}
+
+bool printWindowImage(QWidget& window, QPrinter& printer) {
     const QPixmap image = window.grab();
     if (image.isNull()) {
         return false;

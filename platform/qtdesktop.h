@@ -2,6 +2,8 @@
 
 #include "platform/desktop.h"
 
+class QPrinter;
+
 namespace platform {
 
 // The desktop services over Qt's widgets.
@@ -38,5 +40,9 @@ class QtDesktop final : public Desktop {
     bool busy_ = false;
     bool endRequested_ = false;
 };
+
+// The window's image on one page of the printer, at its screen size or smaller to fit; false
+// when the window cannot be grabbed or the printer refuses the page.
+bool printWindowImage(QWidget& window, QPrinter& printer);
 
 }  // namespace platform

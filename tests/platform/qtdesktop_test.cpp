@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTimer>
@@ -247,6 +248,23 @@ TEST(QtDesktop, PrintWithoutAPrinterFailsQuietly) {
     QWidget window;
     window.resize(200, 100);
     EXPECT_FALSE(desktop.printWindow(window));
+}
+
+TEST(QtDesktop, WindowImageLandsOnThePage) {
+    testsupport::TempProgramFolder dir;
+    QWidget window;
+    window.resize(3000, 200);  // wider than the page: scaled down, not cut
+    window.setStyleSheet("background: #C0C0C0");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.path("kep.pdf"));
+    ASSERT_TRUE(platform::printWindowImage(window, printer));
+    EXPECT_TRUE(dir.readFile("kep.pdf").startsWith("%PDF"));
+
+    QPrinter nowhere(QPrinter::HighResolution);
+    nowhere.setOutputFormat(QPrinter::PdfFormat);
+    nowhere.setOutputFileName(dir.path("nincs/kep.pdf"));
+    EXPECT_FALSE(platform::printWindowImage(window, nowhere));
 }
 
 TEST(QtDesktop, StartsTheProgramFileWithoutArgumentsOrShell) {
