@@ -1,0 +1,36 @@
+#include "tests/support/drawfiles.h"
+
+namespace testsupport {
+namespace {
+
+void appendNumbers(QString& line, std::initializer_list<int> numbers) {
+    for (const int n : numbers) {
+        line += QString::asprintf(" %02d", n);
+    }
+}
+
+}  // namespace
+
+QString archiveLine(int serial, std::initializer_list<int> machine,
+                    std::initializer_list<int> hand) {
+    QString line = QString::asprintf("%04d", serial);
+    appendNumbers(line, machine);
+    appendNumbers(line, hand);
+    return line;
+}
+
+QString drawLine(int serial, std::initializer_list<int> numbers) {
+    QString line = QString::asprintf("%04d", serial);
+    appendNumbers(line, numbers);
+    return line;
+}
+
+QString keyLine(const std::vector<int>& numbers) {
+    QString line;
+    for (const int n : numbers) {
+        line += QString::asprintf("%02d ", n);
+    }
+    return line;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+#include <vector>
+
+namespace testsupport {
+
+// Texts of the suite's draw and key files, built independently of the code under test, so that
+// a test states its fixture as numbers. Write them with TempProgramFolder::writeLines (draw
+// files are quoted lines, key files plain ones).
+
+// An archive week (orbex.arh, orbex.old): "0001 03 07 12 18 22 30 35 01 05 09 14 27 31 33".
+QString archiveLine(int serial, std::initializer_list<int> machine,
+                    std::initializer_list<int> hand);
+
+// A single draw (orbex.txt): "0001 03 07 12 18 22 30 35".
+QString drawLine(int serial, std::initializer_list<int> numbers);
+
+// A key line: two digits and a blank per number, in the order given ("03 12 35 ").
+QString keyLine(const std::vector<int>& numbers);
+
+}  // namespace testsupport
