@@ -1,5 +1,6 @@
 #include "evaluation/archive.h"
 
+#include "common/draws.h"
 #include "common/numbers.h"
 #include "platform/textfile.h"
 
@@ -7,8 +8,7 @@ namespace druvan {
 
 namespace {
 
-void markNumber(NumberMask& mask, double value) {
-    const long long n = value > 1000.0 || value < -1000.0 ? -1 : common::roundHalfEven(value);
+void markNumber(NumberMask& mask, int n) {
     if (n >= 1 && n <= 35) {
         mask |= NumberMask{1} << n;
     }
@@ -43,8 +43,8 @@ double archiveSerial(const QString& line) {
 WeekDraws weekDraws(const QString& line) {
     WeekDraws draws;
     for (int k = 1; k <= 7; ++k) {
-        markNumber(draws.machine, common::ertek(common::mid(line, 5 + 3 * (k - 1), 3)));
-        markNumber(draws.hand, common::ertek(common::mid(line, 26 + 3 * (k - 1), 3)));
+        markNumber(draws.machine, common::huzasparNumber(line, k));
+        markNumber(draws.hand, common::huzasparNumber(line, 7 + k));
     }
     return draws;
 }

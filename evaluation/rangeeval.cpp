@@ -1,5 +1,6 @@
 #include "evaluation/rangeeval.h"
 
+#include "common/draws.h"
 #include "common/numbers.h"
 #include "evaluation/archive.h"
 #include "platform/textfile.h"
@@ -90,15 +91,6 @@ QString marker(int hits) {
     }
 }
 
-// The draw-mark index of an archive number; -1 outside the table.
-int markIndex(double value) {
-    if (value < -1.0 || value > 36.0) {
-        return -1;
-    }
-    const auto n = static_cast<int>(common::roundHalfEven(value));
-    return n >= 0 && n <= 35 ? n : -1;
-}
-
 QString hitMark(int hits) {
     return hits > 3 ? QStringLiteral("*") : QStringLiteral(" ");
 }
@@ -168,8 +160,8 @@ RangeRun evaluateRangeReference(const QByteArray& keyBytes, const RangeInput& in
         bool handMarks[36] = {};
         bool keyMarks[36] = {};
         for (int k = 1; k <= 7; ++k) {
-            const int g = markIndex(common::ertek(common::mid(archiveLine, 5 + 3 * (k - 1), 3)));
-            const int h = markIndex(common::ertek(common::mid(archiveLine, 26 + 3 * (k - 1), 3)));
+            const int g = common::huzasparNumber(archiveLine, k);
+            const int h = common::huzasparNumber(archiveLine, 7 + k);
             if (g >= 0 && g <= 35) {
                 machineMarks[g] = true;
             }
