@@ -1,6 +1,7 @@
 #include "common/draws.h"
 
 #include "common/numbers.h"
+#include "platform/textfile.h"
 
 namespace common {
 
@@ -82,6 +83,20 @@ Huzas readHuzassor(const QString& line) {
         h.numbers[static_cast<std::size_t>(i - 1)] = huzassorNumber(line, i);
     }
     return h;
+}
+
+bool readDrawRecords(const QString& path, QStringList& records) {
+    records.clear();
+    platform::TextReader reader;
+    if (!reader.open(path)) {
+        return false;
+    }
+    do {
+        QString record;
+        reader.readField(record);
+        records.append(record);
+    } while (!reader.atEnd());
+    return true;
 }
 
 QStringList workingDrawLines(const QStringList& oldLines, Huzasfajta kind, int maxDraws) {

@@ -66,6 +66,14 @@ Huzas readHuzassor(const QString& line);
 // Number i (1 to 7) of a single-draw line; 0 outside 1 to 7 or past the end of the line.
 int huzassorNumber(const QString& line, int i);
 
+// --- reading the draw files ------------------------------------------------------------------
+
+// Every record of a draw file, one field read each, with the suite's loop rule: read first, test
+// the end after the record. So an existing empty file gives one empty record, a trailing empty
+// line one more, and a last line without its line end is read as usual. False (records left
+// empty) when the file cannot be opened.
+bool readDrawRecords(const QString& path, QStringList& records);
+
 // --- the working draw file ------------------------------------------------------------------
 
 // The lines of orbex.txt for the lines of orbex.old (each as its field read gave it): for each

@@ -1,5 +1,8 @@
 #include "common/draws.h"
 
+#include "tests/support/drawfiles.h"
+#include "tests/support/tempprogramfolder.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -128,6 +131,55 @@ TEST(WorkingDraws, AtMost9999SingleDrawsTheOldestWeekLeftOut) {
     const QStringList three = workingDrawLines(weeks.mid(0, 4), Huzasfajta::Hand, 3);
     ASSERT_EQ(three.size(), 3);
     EXPECT_EQ(three.front(), huzassorText(1, huzasparHalf(weeks[1], DrawHalf::Hand)));
+}
+
+}  // namespace
+
+namespace {
+
+using testsupport::TempProgramFolder;
+
+TEST(DrawRecords, ReadFirstTestTheEndAfterTheRecord) {
+    TempProgramFolder folder;
+    struct Case {
+        const char* bytes;
+        QStringList records;
+    };
+    const Case cases[] = {
+        {"", {""}},
+        {"\"0001 03\"\r\n", {"0001 03"}},
+        {"\"0001 03\"\r\n\"0002 04\"", {"0001 03", "0002 04"}},
+        {"\"0001 03\"\r\n\r\n", {"0001 03", ""}},
+        // A comma ends a field, so the rest of such a line is the next record.
+        {"0001 03,7\r\n", {"0001 03", "7"}},
+    };
+    for (const Case& c : cases) {
+        folder.writeFile("orbex.txt", QByteArray(c.bytes));
+        QStringList records{"stale"};
+        EXPECT_TRUE(readDrawRecords(folder.path("orbex.txt"), records)) << c.bytes;
+        EXPECT_EQ(records, c.records) << c.bytes;
+    }
+    QStringList records{"stale"};
+    EXPECT_FALSE(readDrawRecords(folder.path("missing.txt"), records));
+    EXPECT_TRUE(records.isEmpty());
+}
+
+TEST(DrawRecords, AQuotedWeekComesBackWithItsZerosAndBlanks) {
+    TempProgramFolder folder;
+    const QString week = huzasparText(7, machine1, hand1);
+    const QStringList weeks{week, huzasparRenumbered(week, 8)};
+    folder.writeLines("orbex.old", weeks, true);
+    EXPECT_EQ(folder.readFile("orbex.old").size(), 2 * 50);
+    QStringList records;
+    ASSERT_TRUE(readDrawRecords(folder.path("orbex.old"), records));
+    EXPECT_EQ(records, weeks);
+
+    const QStringList draws = workingDrawLines(records, Huzasfajta::Both);
+    folder.writeLines("orbex.txt", draws, true);
+    EXPECT_EQ(folder.readFile("orbex.txt").size(), 4 * 29);
+    ASSERT_TRUE(readDrawRecords(folder.path("orbex.txt"), records));
+    EXPECT_EQ(records, draws);
+    EXPECT_EQ(records[0], testsupport::drawLine(1, {3, 7, 12, 18, 22, 30, 35}));
 }
 
 }  // namespace
