@@ -1,5 +1,6 @@
 #include "launcher/form1.h"
 
+#include "common/gui/kozepre.h"
 #include "controls/twips.h"
 #include "launcher/kepkeret.h"
 #include "launcher/tileicons.h"
@@ -229,7 +230,7 @@ void Form1::Form_Load() {
         return;
     }
     // 4.
-    centre();
+    common::kozepre(*this);
     // 5. Centred on the window's outer size, as the original measured it.
     const int panelWidth = controls::pixelsToTwips(Panel3D1.width());
     const int panelHeight = controls::pixelsToTwips(Panel3D1.height());
