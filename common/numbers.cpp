@@ -20,6 +20,25 @@ bool isDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+char upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+int hexValue(char c) {
+    if (isDigit(c)) {
+        return c - '0';
+    }
+    const char u = upper(c);
+    if (u >= 'A' && u <= 'F') {
+        return u - 'A' + 10;
+    }
+    return -1;
+}
+
 int hexValue(QChar c) {
     if (isDigit(c)) {
         return c.unicode() - u'0';
@@ -33,7 +52,7 @@ int hexValue(QChar c) {
 
 // &H and &O numbers are 16-bit when they fit 16 bits, else 32-bit, as the runtime typed them:
 // "&HFFFF" is -1 and "&H10000" is 65536.
-ErtekResult radixNumber(const QString& s, qsizetype pos, int radix) {
+ErtekResult radixNumber(const std::string& s, std::size_t pos, int radix) {
     ErtekResult r;
     std::uint64_t v = 0;
     for (; pos < s.size(); ++pos) {
@@ -53,6 +72,11 @@ ErtekResult radixNumber(const QString& s, qsizetype pos, int radix) {
         r.value = static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
     }
     return r;
+}
+
+// A whole number below 10^15 is written with all its digits, as it stands.
+bool isSmallWhole(double value) {
+    return std::fabs(value) < 1e15 && std::trunc(value) == value;
 }
 
 // The 15 significant digits of |value| and its decimal exponent: value = 0.d1d2... x 10^(exp+1),
@@ -80,6 +104,9 @@ bool decimalDigits(double value, std::string& digits, int& exponent) {
 // The plain text of |value| as the runtime printed numbers: up to 15 significant digits,
 // no trailing zeros, exponent form below 1E-04 and from 1E+15 on.
 QString plainNumber(double value, bool leadingZero) {
+    if (isSmallWhole(value)) {
+        return QString::number(std::llabs(static_cast<long long>(value)));
+    }
     std::string digits;
     int exp = 0;
     if (!decimalDigits(value, digits, exp)) {
@@ -123,6 +150,12 @@ void roundedDecimal(double value, int decimals, std::string& intPart, std::strin
     int exp = 0;
     intPart.clear();
     fracPart.assign(static_cast<std::size_t>(decimals), '0');
+    if (isSmallWhole(value)) {
+        if (value != 0.0) {
+            intPart = std::to_string(std::llabs(static_cast<long long>(value)));
+        }
+        return;
+    }
     if (!decimalDigits(value, digits, exp)) {
         return;
     }
@@ -251,70 +284,78 @@ QString rightAlign(const QString& text, qsizetype width) {
 }  // namespace
 
 ErtekResult ertekChecked(const QString& text) {
-    QString s;
-    s.reserve(text.size());
+    // Numbers are ASCII: a blank-free copy up to the first other character is all that counts.
+    std::string s;
+    s.reserve(static_cast<std::size_t>(text.size()));
     for (QChar c : text) {
-        if (!isBlank(c)) {
-            s.append(c);
+        if (isBlank(c)) {
+            continue;
         }
+        if (c.unicode() > 0x7F) {
+            break;
+        }
+        s.push_back(static_cast<char>(c.unicode()));
     }
-    if (s.size() >= 2 && s[0] == u'&') {
-        const QChar k = s[1].toUpper();
-        if (k == u'H') {
+    const auto size = s.size();
+    if (size >= 2 && s[0] == '&') {
+        const char k = upper(s[1]);
+        if (k == 'H') {
             return radixNumber(s, 2, 16);
         }
-        if (k == u'O') {
+        if (k == 'O') {
             return radixNumber(s, 2, 8);
         }
         return {};
     }
 
-    qsizetype pos = 0;
+    std::size_t pos = 0;
     bool negative = false;
-    if (pos < s.size() && (s[pos] == u'-' || s[pos] == u'+')) {
-        negative = s[pos] == u'-';
+    if (pos < size && (s[pos] == '-' || s[pos] == '+')) {
+        negative = s[pos] == '-';
         ++pos;
     }
     std::string mantissa;
     int intDigits = 0;  // significant digits before the point
     bool anyDigit = false;
-    for (; pos < s.size() && isDigit(s[pos]); ++pos) {
+    for (; pos < size && isDigit(s[pos]); ++pos) {
         anyDigit = true;
-        if (mantissa.empty() && s[pos] == u'0') {
+        if (mantissa.empty() && s[pos] == '0') {
             continue;
         }
-        mantissa.push_back(static_cast<char>(s[pos].unicode()));
+        mantissa.push_back(s[pos]);
         ++intDigits;
     }
     int leadingFracZeros = 0;
-    if (pos < s.size() && s[pos] == u'.') {
+    bool fraction = false;
+    if (pos < size && s[pos] == '.') {
         ++pos;
-        for (; pos < s.size() && isDigit(s[pos]); ++pos) {
+        for (; pos < size && isDigit(s[pos]); ++pos) {
             anyDigit = true;
-            if (mantissa.empty() && s[pos] == u'0') {
+            fraction = true;
+            if (mantissa.empty() && s[pos] == '0') {
                 ++leadingFracZeros;
                 continue;
             }
-            mantissa.push_back(static_cast<char>(s[pos].unicode()));
+            mantissa.push_back(s[pos]);
         }
     }
     if (!anyDigit) {
         return {};
     }
     long long exponent = 0;
-    if (pos < s.size()) {
-        const QChar e = s[pos].toUpper();
-        if (e == u'E' || e == u'D') {
-            qsizetype q = pos + 1;
+    if (pos < size) {
+        const char e = upper(s[pos]);
+        if (e == 'E' || e == 'D') {
+            std::size_t q = pos + 1;
             bool expNegative = false;
-            if (q < s.size() && (s[q] == u'-' || s[q] == u'+')) {
-                expNegative = s[q] == u'-';
+            if (q < size && (s[q] == '-' || s[q] == '+')) {
+                expNegative = s[q] == '-';
                 ++q;
             }
-            for (; q < s.size() && isDigit(s[q]); ++q) {
+            for (; q < size && isDigit(s[q]); ++q) {
                 // Saturate: anything this large is an overflow or an underflow anyway.
                 if (exponent < 100000) {
-                    exponent = exponent * 10 + (s[q].unicode() - u'0');
+                    exponent = exponent * 10 + (s[q] - '0');
                 }
             }
             if (expNegative) {
@@ -325,10 +366,19 @@ ErtekResult ertekChecked(const QString& text) {
     if (mantissa.empty()) {
         return {};  // only zeros
     }
+    ErtekResult r;
+    // Whole numbers of up to 15 digits are exact in a double.
+    if (!fraction && exponent == 0 && mantissa.size() <= 15) {
+        long long v = 0;
+        for (char c : mantissa) {
+            v = v * 10 + (c - '0');
+        }
+        r.value = static_cast<double>(negative ? -v : v);
+        return r;
+    }
     // value = 0.mantissa x 10^scale
     const long long scale =
         (intDigits > 0 ? intDigits : -static_cast<long long>(leadingFracZeros)) + exponent;
-    ErtekResult r;
     if (scale > 400) {
         r.overflow = true;
         return r;
