@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScreen>
 
 namespace controls {
@@ -70,11 +71,34 @@ int Form::scaleWidthTwips() const {
 }
 
 int Form::scaleHeightTwips() const {
-    return pixelsToTwips(height());
+    return pixelsToTwips(height() - menuBarHeight());
 }
 
 void Form::placeChild(QWidget& child, int left, int top, int width, int height) {
     placeIn(*this, child, left, top, width, height);
+    if (menuBar_ != nullptr) {
+        child.move(child.x(), child.y() + menuBarHeight());
+    }
+}
+
+void Form::setMenuBar(QWidget* bar) {
+    menuBar_ = bar;
+    if (bar != nullptr) {
+        bar->setParent(this);
+        bar->setGeometry(0, 0, width(), menuBarHeight());
+        bar->show();
+    }
+}
+
+int Form::menuBarHeight() const {
+    return menuBar_ == nullptr ? 0 : menuBar_->sizeHint().height();
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (menuBar_ != nullptr) {
+        menuBar_->setGeometry(0, 0, width(), menuBarHeight());
+    }
 }
 
 void Form::setBackColor(const QColor& color) {

@@ -40,6 +40,11 @@ class Form : public QWidget {
     // A child of this window at left, top, width x height twips (absolute, no layouts).
     void placeChild(QWidget& child, int left, int top, int width, int height);
 
+    // A menu bar across the top of the window. The places of the controls then count from
+    // below it, as in the original's client area; set it before placing the controls.
+    void setMenuBar(QWidget* bar);
+    QWidget* menuBar() const { return menuBar_; }
+
     void setBackColor(const QColor& color);
     QColor backColor() const;
 
@@ -82,11 +87,15 @@ class Form : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     bool isBareBackground(const QPoint& pos) const;
     QSize frameExtraPixels() const;
 
+    int menuBarHeight() const;
+
+    QWidget* menuBar_ = nullptr;
     int drawWidth_ = 1;
     bool noCloseBox_ = false;
     bool pressedOnBackground_ = false;

@@ -1,0 +1,66 @@
+#include "common/gui/nyeroszam.h"
+
+#include "controls/twips.h"
+#include "platform/desktop.h"
+
+namespace common {
+
+namespace {
+
+constexpr int kDesignLeft = 3180;
+constexpr int kDesignTop = 660;
+constexpr int kDesignHeight = 1695;
+// The controls end at 1590 twips; the client area holds them whole on any window frame.
+constexpr int kClientHeight = 1650;
+constexpr int kMargin = 135;
+
+}  // namespace
+
+nyeroszam::nyeroszam() : nyeroszam(Options{}) {}
+
+nyeroszam::nyeroszam(const Options& options, QWidget* parent) : Form(parent) {
+    setCaption(options.caption);
+    setBackColor(controls::bgr(0x00C0C0C0));
+    setNoCloseBox(true);
+    if (options.topmost) {
+        setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    }
+    setSizeTwips(options.widthTwips, kDesignHeight);
+    if (scaleHeightTwips() < kClientHeight) {
+        resize(width(), controls::twips(kClientHeight));
+    }
+    setPositionTwips(kDesignLeft, kDesignTop);
+
+    const int inner = options.widthTwips - kMargin;
+    placeChild(List5, 60, 120, inner, 1035);
+    List5.setToolTip(QStringLiteral("Az eddig húzott kenószámok"));
+    placeChild(Text1, 60, 1275, inner, 315);
+
+    connect(&List5, &controls::ListBox::DblClick, this, &nyeroszam::List5_DblClick);
+    connect(&Text1, &controls::TextBox::DblClick, this, &nyeroszam::Text1_DblClick);
+    connect(&Text1, &QLineEdit::textEdited, this, [this] { textChanged_ = true; });
+}
+
+void nyeroszam::List5_DblClick() {
+    hide();
+}
+
+void nyeroszam::Text1_DblClick() {
+    Text1.clear();
+    textChanged_ = true;
+}
+
+void nyeroszam::showModeless() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void nyeroszam::showModal(platform::Desktop& desktop) {
+    if (isVisible()) {
+        hide();
+    }
+    desktop.showModal(*this);
+}
+
+}  // namespace common

@@ -1,0 +1,41 @@
+#include "statistics/main/core/listfile.h"
+
+#include "common/numbers.h"
+#include "platform/files.h"
+#include "platform/textfile.h"
+
+#include <QDir>
+
+namespace orbex {
+
+QString listFileName(int n) {
+    return QStringLiteral("lista") + common::formaz(n, QStringLiteral("000")) +
+           QStringLiteral(".txt");
+}
+
+bool writeListFile(const platform::ProgramFolder& folder, int n, const QStringList& items,
+                   QString& path) {
+    path = folder.programFile(listFileName(n));
+    platform::setNormalAttributes(path);
+    platform::TextWriter writer(path);
+    if (!writer.isOpen()) {
+        return false;
+    }
+    for (const QString& item : items) {
+        writer.writePlain(item);
+    }
+    return writer.commit();
+}
+
+QString listSavedMessage(const platform::ProgramFolder& folder, int n) {
+    return QStringLiteral("A mentés az ") + QDir::toNativeSeparators(folder.path()) +
+           QDir::separator() + QStringLiteral("LISTA") +
+           common::formaz(n, QStringLiteral("000")) + QStringLiteral(".TXT file-ba történt !");
+}
+
+QString listFailedMessage(const QString& path) {
+    return QStringLiteral("A mentés nem sikerült: ") + QDir::toNativeSeparators(path) +
+           QStringLiteral(" !");
+}
+
+}  // namespace orbex

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+class ProgramFolder;
+}
+
+namespace orbex {
+
+// The key that saves a list box: L or l.
+inline bool isListSaveKey(QChar key) {
+    return key == QLatin1Char('L') || key == QLatin1Char('l');
+}
+
+// The list file of save number n: "lista" + n in three digits or more + ".txt".
+QString listFileName(int n);
+
+// Writes the items as plain lines, in their order, to the list file of save number n in the
+// program folder. Returns the file's path in `path`; false when it could not be created,
+// written or closed.
+bool writeListFile(const platform::ProgramFolder& folder, int n, const QStringList& items,
+                   QString& path);
+
+// The report of a save: the success text names the file as the original spelled it (capitals,
+// the program folder and the platform's separator); the failure text names the file written.
+QString listSavedMessage(const platform::ProgramFolder& folder, int n);
+QString listFailedMessage(const QString& path);
+
+}  // namespace orbex

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "statistics/main/core/tables.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace platform {
+class ProgramFolder;
+}
+
+namespace orbex {
+
+// The draw kind of the main window's option buttons.
+enum Huzasfajta { MindketHuzas = 0, CsakGepi = 1, CsakKezi = 2 };
+
+// At most this many single draws go into orbex.txt, so that every serial has four digits.
+constexpr int kMaxSingleDraws = 9999;
+
+// The lines of orbex.old, each as one field read. nullopt when the file cannot be opened or
+// holds no line at all: Start then asks for the archive first.
+std::optional<QStringList> readSelection(const platform::ProgramFolder& folder);
+
+// The single draws of the selection for the draw kind, as the 25-character orbex.txt texts,
+// serials from 0001 up. When there would be more than kMaxSingleDraws, the oldest weeks are
+// left out, so that the newest draws stay.
+QStringList singleDraws(const QStringList& selection, int huzasfajta);
+
+// Rewrites orbex.txt with the texts as quoted lines; false when it cannot be written (the old
+// file then stays as it was).
+bool writeWorkingFile(const platform::ProgramFolder& folder, const QStringList& draws);
+
+// What Start shows after reading orbex.txt: the items of the main window's lists (List5 is
+// also the winning-numbers window's list) and the even and odd captions.
+struct StartLists {
+    QStringList List1, List2, List3, List4, List5, List6, List7, List8;
+    QString evenCaption, oddCaption;
+};
+
+// Reads orbex.txt once and fills the draw and pair tables of `tables` (huzasdb, pardb,
+// parutolso, gyakorisag, huzasszamok) and the lists. An existing empty file gives one pass
+// over an empty record, as every reader of the file does.
+StartLists readWorkingFile(const platform::ProgramFolder& folder, ProgramTables& tables);
+
+// The remembered note of the winning-numbers window: the first line of elozo7.txt, "" for an
+// existing empty file, nullopt when the file is missing.
+std::optional<QString> readNote(const platform::ProgramFolder& folder);
+// Rewrites elozo7.txt with the note as one plain line; false when that failed.
+bool writeNote(const platform::ProgramFolder& folder, const QString& note);
+
+}  // namespace orbex

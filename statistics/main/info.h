@@ -1,0 +1,26 @@
+#pragma once
+
+#include "controls/controlarray.h"
+#include "controls/form.h"
+#include "controls/label.h"
+#include "controls/picturebox.h"
+
+#include <QPushButton>
+
+namespace orbex {
+
+// The information window: the program's picture and notice, closed with "OK".
+class INFO : public controls::Form {
+    Q_OBJECT
+
+  public:
+    INFO();
+
+    controls::PictureBox Image1;
+    QPushButton Command1;
+    controls::ControlArray<controls::Label> Label;  // Label1 to Label5 as elements 1 to 5
+
+    void Command1_Click();
+};
+
+}  // namespace orbex

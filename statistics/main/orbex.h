@@ -1,0 +1,99 @@
+#pragma once
+
+#include "controls/formholder.h"
+#include "platform/files.h"
+#include "statistics/main/core/tables.h"
+
+#include <QChar>
+#include <QString>
+
+#include <memory>
+
+namespace platform {
+class Desktop;
+class SingleCopy;
+}  // namespace platform
+
+namespace controls {
+class ListBox;
+}
+
+namespace common {
+class nyeroszam;
+}
+
+namespace orbex {
+
+class kenosta;
+class INFO;
+
+// The application object: the program folder, the desktop, the program-wide tables (inherited,
+// under their own names: app.huzasdb, app.pardb, ...) and every window of Orbex, each created
+// on first use with one instance; a window that unloads is built afresh on its next use.
+class Orbex : public ProgramTables {
+  public:
+    struct Options {
+        // The program's file name without extension, for the already-running notice.
+        QString programName = QStringLiteral("orbex");
+        // Where the single-copy lock lives; empty: the system's temporary folder.
+        QString lockDir;
+    };
+
+    Orbex(platform::ProgramFolder folder, platform::Desktop& desktop);
+    Orbex(platform::ProgramFolder folder, platform::Desktop& desktop, Options options);
+    ~Orbex();
+    Orbex(const Orbex&) = delete;
+    Orbex& operator=(const Orbex&) = delete;
+
+    const platform::ProgramFolder& folder() const { return folder_; }
+    platform::Desktop& desktop() const { return desktop_; }
+    const QString& programName() const { return options_.programName; }
+
+    // Loads the main window and shows it; false when the program ended during the load (a
+    // second copy).
+    bool start();
+    // True when no other copy of Orbex runs; this copy then holds the lock for its run.
+    bool acquireSingleCopy();
+
+    // --- windows ------------------------------------------------------------------------
+    kenosta& kenostaForm() { return kenosta_.get(); }
+    common::nyeroszam& nyeroszamForm() { return nyeroszam_.get(); }
+    common::nyeroszam* nyeroszamIfLoaded() const { return nyeroszam_.loaded(); }
+    INFO& INFOForm() { return info_.get(); }
+    INFO* INFOIfLoaded() const { return info_.loaded(); }
+
+    // Windows of the menu that come with their own changes: each opens its window once that
+    // window exists, and does nothing until then.
+    void showRogz7();    // the archive editor, modal
+    void showTetszol();  // the arbitrary selection, modal
+    void showTriad();
+    void showParok();
+    void showLeggyak();
+    void showInterval();
+    void showTapad();
+    void showKENO();
+    void showKihagy();
+    void showKiertekel();
+    // The narrowing items of "&Szűkít".
+    enum class Szukites { Teljes, Elso, Utolso, Tolig };
+    void szukit(Szukites kind);
+
+    // --- the list saver -----------------------------------------------------------------
+    // Saves every item of the list to the next numbered list file and reports it.
+    void listament(controls::ListBox& list);
+    // A list box's key handler: L or l saves the list, any other key does nothing.
+    void listKeyPress(controls::ListBox& list, QChar key);
+
+  private:
+    platform::ProgramFolder folder_;
+    platform::Desktop& desktop_;
+    Options options_;
+    std::unique_ptr<platform::SingleCopy> singleCopy_;
+
+    controls::FormHolder<common::nyeroszam> nyeroszam_;
+    controls::FormHolder<INFO> info_;
+    // Last, so that it goes first: the main window reads the others while it closes.
+    controls::FormHolder<kenosta> kenosta_;
+};
+
+}  // namespace orbex
