@@ -164,6 +164,9 @@ bool ScriptedDesktop::printWindow(QWidget& window) {
     call.text = window.windowTitle();
     call.window = &window;
     calls_.push_back(call);
+    if (onPrint) {
+        onPrint(window);
+    }
     return printResult_;
 }
 

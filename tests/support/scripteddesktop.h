@@ -72,6 +72,8 @@ class ScriptedDesktop final : public platform::Desktop {
     std::function<void(QWidget&)> onShowModal;
     // Runs at each processEvents() call (a test presses a stop button mid-run).
     std::function<void()> onProcessEvents;
+    // Runs while a window is "printed" (a test looks at the window as the printer sees it).
+    std::function<void(QWidget&)> onPrint;
     void setPrintResult(bool ok) { printResult_ = ok; }
     void setStartResult(bool ok) { startResult_ = ok; }
     void setOpenDocumentResult(bool ok) { openDocumentResult_ = ok; }
