@@ -46,8 +46,7 @@ MenuItem& MenuBar::addSubmenu(const QString& name, const QString& caption) {
     return remember(name, menu->menuAction(), menu);
 }
 
-MenuItem& MenuBar::addItem(const QString& parentName, const QString& name,
-                           const QString& caption) {
+MenuItem& MenuBar::addItem(const QString& parentName, const QString& name, const QString& caption) {
     MenuItem& parent = item(parentName);
     if (parent.submenu() == nullptr) {
         throw std::logic_error("menu item has no submenu: " + parentName.toStdString());

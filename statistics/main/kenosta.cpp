@@ -41,13 +41,13 @@ kenosta::kenosta(Orbex& app)
       statstart(menu.addItem(QStringLiteral("statstart"), QStringLiteral("&Start"))),
       rogzites(menu.addItem(QStringLiteral("rogzites"), QStringLiteral("&Rögzít"))),
       szuk(menu.addSubmenu(QStringLiteral("szuk"), QStringLiteral("&Szűkít"))),
-      teljes(menu.addItem(QStringLiteral("szuk"), QStringLiteral("teljes"),
-                          QStringLiteral("Teljes"))),
+      teljes(
+          menu.addItem(QStringLiteral("szuk"), QStringLiteral("teljes"), QStringLiteral("Teljes"))),
       elso(menu.addItem(QStringLiteral("szuk"), QStringLiteral("elso"), QStringLiteral("Első"))),
-      utolso(menu.addItem(QStringLiteral("szuk"), QStringLiteral("utolso"),
-                          QStringLiteral("Utolsó"))),
-      tolig(menu.addItem(QStringLiteral("szuk"), QStringLiteral("tolig"),
-                         QStringLiteral("Tól-ig"))),
+      utolso(
+          menu.addItem(QStringLiteral("szuk"), QStringLiteral("utolso"), QStringLiteral("Utolsó"))),
+      tolig(
+          menu.addItem(QStringLiteral("szuk"), QStringLiteral("tolig"), QStringLiteral("Tól-ig"))),
       tetszov(menu.addItem(QStringLiteral("szuk"), QStringLiteral("tetszov"),
                            QStringLiteral("Tetszőleges"))),
       triadstart(menu.addItem(QStringLiteral("triadstart"), QStringLiteral("&Triádok"))),
@@ -83,9 +83,9 @@ void kenosta::layOut() {
         bool centred;
     };
     const Header headers[] = {
-        {0, 60, 120, 1095, "utólj. melyik", true},   {2, 1320, 120, 1095, "melyik utolj.", true},
-        {1, 3840, 120, 1095, "melyik hány.", false}, {6, 5100, 120, 1095, "hány  db.", true},
-        {5, 6460, 120, 1335, "tartományban", true},  {3, 8040, 120, 1335, "számvégződés", true},
+        {0, 60, 120, 1095, "utólj. melyik", true},      {2, 1320, 120, 1095, "melyik utolj.", true},
+        {1, 3840, 120, 1095, "melyik hány.", false},    {6, 5100, 120, 1095, "hány  db.", true},
+        {5, 6460, 120, 1335, "tartományban", true},     {3, 8040, 120, 1335, "számvégződés", true},
         {4, 6495, 1860, 1335, "páros  páratlan", true},
     };
     auto header = [this](controls::Label& label, int left, int top, int width,
@@ -254,24 +254,22 @@ int kenosta::huzasfajta() const {
 }
 
 void kenosta::setAnalysesEnabled(bool enabled) {
-    for (controls::MenuItem* item :
-         {&leggyak1, &parokmenu, &lefedstart, &triadstart, &vissza, &intervalstart, &kihagy0,
-          &tapadd}) {
+    for (controls::MenuItem* item : {&leggyak1, &parokmenu, &lefedstart, &triadstart, &vissza,
+                                     &intervalstart, &kihagy0, &tapadd}) {
         item->setEnabled(enabled);
     }
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             &Command3D3, &Command3D4, &Command3D5, &Command3D6, &Command3D7, &Command3D8,
-             &Spin1}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{&Command3D3, &Command3D4, &Command3D5, &Command3D6,
+                                         &Command3D7, &Command3D8, &Spin1}) {
         control->setEnabled(enabled);
     }
 }
 
 void kenosta::Form_Load() {
     if (!app_.acquireSingleCopy()) {
-        app_.desktop().messageBox(QStringLiteral(" A ") + app_.programName() +
-                                      QStringLiteral(" márt fut ! "),
-                                  platform::MsgIcon::Exclamation, platform::MsgButtons::Ok,
-                                  std::nullopt);
+        app_.desktop().messageBox(
+            QStringLiteral(" A ") + app_.programName() + QStringLiteral(" márt fut ! "),
+            platform::MsgIcon::Exclamation, platform::MsgButtons::Ok, std::nullopt);
         app_.desktop().endProgram();
         return;
     }
@@ -306,8 +304,8 @@ void kenosta::statstart_Click() {
     desktop.setBusy(true);
     if (!writeWorkingFile(folder, singleDraws(*selection, kind))) {
         desktop.setBusy(false);
-        desktop.messageBox(QStringLiteral("Az orbex.txt nem írható !"),
-                           platform::MsgIcon::Critical, platform::MsgButtons::Ok, kOrbexTitle);
+        desktop.messageBox(QStringLiteral("Az orbex.txt nem írható !"), platform::MsgIcon::Critical,
+                           platform::MsgButtons::Ok, kOrbexTitle);
         return;
     }
 
@@ -431,9 +429,8 @@ void kenosta::Command3D3_Click() {
     const bool printed = app_.desktop().printWindow(*this);
     setBackColor(background);
     if (!printed) {
-        app_.desktop().messageBox(QStringLiteral("Nyomtatási hiba !"),
-                                  platform::MsgIcon::Critical, platform::MsgButtons::Ok,
-                                  kSoftTitle);
+        app_.desktop().messageBox(QStringLiteral("Nyomtatási hiba !"), platform::MsgIcon::Critical,
+                                  platform::MsgButtons::Ok, kSoftTitle);
     }
 }
 

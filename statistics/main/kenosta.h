@@ -30,8 +30,8 @@ class kenosta : public controls::Form {
     controls::ControlArray<controls::Label> Label1;  // headers 0 to 6
     controls::Label Label2;
     controls::ControlArray<controls::Label> Label3;  // even and odd counts
-    controls::ListBox List1, List2, List3, List4, List5, List6, List7, List8, List9, List10,
-        List11, List12, List13;
+    controls::ListBox List1, List2, List3, List4, List5, List6, List7, List8, List9, List10, List11,
+        List12, List13;
     controls::ControlArray<controls::OptionButton> Option1;  // the draw kind
     QFrame Shape1;
     controls::TextBox Text1;

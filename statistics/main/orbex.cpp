@@ -8,6 +8,8 @@
 #include "statistics/main/info.h"
 #include "statistics/main/kenosta.h"
 
+#include <QDir>
+
 namespace orbex {
 
 namespace {
@@ -27,6 +29,26 @@ Orbex::Orbex(platform::ProgramFolder folder, platform::Desktop& desktop, Options
 
 Orbex::~Orbex() = default;
 
+kenosta& Orbex::kenostaForm() {
+    return kenosta_.get();
+}
+
+common::nyeroszam& Orbex::nyeroszamForm() {
+    return nyeroszam_.get();
+}
+
+common::nyeroszam* Orbex::nyeroszamIfLoaded() const {
+    return nyeroszam_.loaded();
+}
+
+INFO& Orbex::INFOForm() {
+    return info_.get();
+}
+
+INFO* Orbex::INFOIfLoaded() const {
+    return info_.loaded();
+}
+
 bool Orbex::start() {
     kenosta& window = kenostaForm();
     window.Form_Load();
@@ -39,8 +61,11 @@ bool Orbex::start() {
 
 bool Orbex::acquireSingleCopy() {
     if (singleCopy_ == nullptr) {
-        singleCopy_ = std::make_unique<platform::SingleCopy>(options_.programName,
-                                                             options_.lockDir);
+        if (!options_.lockDir.isEmpty()) {
+            QDir().mkpath(options_.lockDir);
+        }
+        singleCopy_ =
+            std::make_unique<platform::SingleCopy>(options_.programName, options_.lockDir);
         if (!singleCopy_->acquire()) {
             singleCopy_.reset();
             return false;

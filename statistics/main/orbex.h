@@ -56,11 +56,12 @@ class Orbex : public ProgramTables {
     bool acquireSingleCopy();
 
     // --- windows ------------------------------------------------------------------------
-    kenosta& kenostaForm() { return kenosta_.get(); }
-    common::nyeroszam& nyeroszamForm() { return nyeroszam_.get(); }
-    common::nyeroszam* nyeroszamIfLoaded() const { return nyeroszam_.loaded(); }
-    INFO& INFOForm() { return info_.get(); }
-    INFO* INFOIfLoaded() const { return info_.loaded(); }
+    // Each XForm() creates and loads its window when it is not loaded; XIfLoaded() never does.
+    kenosta& kenostaForm();
+    common::nyeroszam& nyeroszamForm();
+    common::nyeroszam* nyeroszamIfLoaded() const;
+    INFO& INFOForm();
+    INFO* INFOIfLoaded() const;
 
     // Windows of the menu that come with their own changes: each opens its window once that
     // window exists, and does nothing until then.

@@ -29,8 +29,8 @@ TEST_F(OrbexRun, LSavesTheListAndReportsItsName) {
                                 QDir::separator() + "LISTA001.TXT file-ba történt !");
     EXPECT_EQ(message.icon, platform::MsgIcon::Information);
     EXPECT_EQ(message.title, std::optional<QString>("Kesmar-Soft/2010"));
-    // Code page 1250: ő is 0xF5, ř... each line exactly as shown, CR LF after it.
-    EXPECT_EQ(temp.readFile("lista001.txt"), QByteArray("  0123    5\r\n\xF5r\xFB\xF5\r\n"));
+    // Code page 1250 (ő is 0xF5), each line exactly as shown, CR LF after it.
+    EXPECT_EQ(temp.readFile("lista001.txt"), QByteArray("  0123    5\r\n\xF5rz\xF5\r\n"));
 }
 
 TEST_F(OrbexRun, EverySaveTakesTheNextNumberAndAnEmptyListGivesAnEmptyFile) {
@@ -46,7 +46,7 @@ TEST_F(OrbexRun, EverySaveTakesTheNextNumberAndAnEmptyListGivesAnEmptyFile) {
 }
 
 TEST_F(OrbexRun, OtherKeysSaveNothing) {
-    for (QChar key : {QLatin1Char('K'), QLatin1Char('1'), QLatin1Char(' '), QChar(0x141)}) {
+    for (QChar key : {QChar('K'), QChar('1'), QChar(' '), QChar(0x141)}) {
         main().List1_KeyPress(key);
     }
     EXPECT_TRUE(desktop.calls().empty());

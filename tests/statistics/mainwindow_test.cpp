@@ -3,6 +3,7 @@
 #include "platform/singlecopy.h"
 #include "statistics/main/info.h"
 
+#include <QDir>
 #include <QEvent>
 
 namespace orbextest {
@@ -12,6 +13,7 @@ using testsupport::ScriptedDesktop;
 
 TEST(SingleCopy, ASecondOrbexIsRefusedBeforeItShowsAWindow) {
     testsupport::TempProgramFolder temp;
+    QDir().mkpath(temp.path("lock"));
     platform::SingleCopy first(QStringLiteral("orbex"), temp.path("lock"));
     ASSERT_TRUE(first.acquire());
 

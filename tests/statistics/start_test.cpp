@@ -254,15 +254,14 @@ TEST_F(OrbexRun, StartScrollsBothListsOfDrawsToTheNewest) {
 TEST_F(OrbexRun, EnableStatesBeforeAndAfterStart) {
     auto& w = main();
     const std::vector<controls::MenuItem*> analyses = {
-        &w.leggyak1, &w.parokmenu,  &w.lefedstart, &w.triadstart,
-        &w.vissza,   &w.intervalstart, &w.kihagy0, &w.tapadd};
+        &w.leggyak1, &w.parokmenu,     &w.lefedstart, &w.triadstart,
+        &w.vissza,   &w.intervalstart, &w.kihagy0,    &w.tapadd};
     const std::vector<QWidget*> buttons = {&w.Command3D3, &w.Command3D4, &w.Command3D5,
                                            &w.Command3D6, &w.Command3D7, &w.Command3D8,
                                            &w.Spin1};
-    const std::vector<controls::MenuItem*> always = {&w.statstart, &w.rogzites, &w.szuk,
-                                                     &w.teljes,    &w.elso,     &w.utolso,
-                                                     &w.tolig,     &w.tetszov,  &w.infoo,
-                                                     &w.doku};
+    const std::vector<controls::MenuItem*> always = {
+        &w.statstart, &w.rogzites, &w.szuk,    &w.teljes, &w.elso,
+        &w.utolso,    &w.tolig,    &w.tetszov, &w.infoo,  &w.doku};
     for (auto* item : analyses) {
         EXPECT_FALSE(item->isEnabled()) << item->name().toStdString();
     }

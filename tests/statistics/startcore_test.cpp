@@ -31,13 +31,11 @@ TEST(SingleDraws, AFullArchiveInBothDrawsLeavesOutTheOldestWeek) {
 
 TEST(ReadWorkingFile, NumbersOutsideTheTablesAreSkippedThere) {
     testsupport::TempProgramFolder temp;
-    temp.writeLines("orbex.txt", {"0001 01 02 03 04 05 06 99", "0002 -5 02 03 04 05 06 07"},
-                    true);
+    temp.writeLines("orbex.txt", {"0001 01 02 03 04 05 06 99", "0002 -5 02 03 04 05 06 07"}, true);
     orbex::ProgramTables tables;
     const orbex::StartLists lists = orbex::readWorkingFile(temp.folder(), tables);
     EXPECT_EQ(tables.huzasdb, 2);
-    EXPECT_EQ(lists.List5, QStringList({"0001 01 02 03 04 05 06 99",
-                                        "0002 -5 02 03 04 05 06 07"}));
+    EXPECT_EQ(lists.List5, QStringList({"0001 01 02 03 04 05 06 99", "0002 -5 02 03 04 05 06 07"}));
     EXPECT_EQ(lists.List3[1], "02     2");
     EXPECT_EQ(lists.List3[6], "07     1");
     EXPECT_EQ(lists.List4[6], "07     2");

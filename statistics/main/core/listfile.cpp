@@ -29,8 +29,8 @@ bool writeListFile(const platform::ProgramFolder& folder, int n, const QStringLi
 
 QString listSavedMessage(const platform::ProgramFolder& folder, int n) {
     return QStringLiteral("A mentés az ") + QDir::toNativeSeparators(folder.path()) +
-           QDir::separator() + QStringLiteral("LISTA") +
-           common::formaz(n, QStringLiteral("000")) + QStringLiteral(".TXT file-ba történt !");
+           QDir::separator() + QStringLiteral("LISTA") + common::formaz(n, QStringLiteral("000")) +
+           QStringLiteral(".TXT file-ba történt !");
 }
 
 QString listFailedMessage(const QString& path) {

@@ -135,8 +135,8 @@ StartLists readWorkingFile(const platform::ProgramFolder& folder, ProgramTables&
             }
             for (int i = 1; i <= 6; ++i) {
                 for (int j = i + 1; j <= 7; ++j) {
-                    const long long key = static_cast<long long>(tables.huzasszamok[i]) * 100 +
-                                          tables.huzasszamok[j];
+                    const long long key =
+                        static_cast<long long>(tables.huzasszamok[i]) * 100 + tables.huzasszamok[j];
                     tables.pardb.add(key, 1);
                     tables.parutolso.set(key, serialText);
                 }
