@@ -281,7 +281,7 @@ void kenosta::Form_Load() {
 }
 
 void kenosta::Form_Paint(QPainter& painter) {
-    common::outliness(painter, *this, Spin1);
+    common::outliness(painter, Spin1, drawWidth());
 }
 
 void kenosta::Form_DblClick() {
