@@ -1,5 +1,6 @@
 #include "statistics/main/kenosta.h"
 
+#include "common/draws.h"
 #include "common/gui/nyeroszam.h"
 #include "common/gui/outliness.h"
 #include "controls/twips.h"
@@ -183,6 +184,8 @@ void kenosta::layOut() {
 
     Grid1.hide();
     placeChild(Grid1, 45, 5685, 9360, 3870);
+    Grid1.setRows(23);
+    Grid1.setCols(91);
 }
 
 void kenosta::connectHandlers() {
@@ -250,7 +253,7 @@ int kenosta::huzasfajta() const {
             return i;
         }
     }
-    return MindketHuzas;
+    return static_cast<int>(common::Huzasfajta::Both);
 }
 
 void kenosta::setAnalysesEnabled(bool enabled) {
@@ -302,7 +305,7 @@ void kenosta::statstart_Click() {
     }
     const int kind = huzasfajta();
     desktop.setBusy(true);
-    if (!writeWorkingFile(folder, singleDraws(*selection, kind))) {
+    if (!writeWorkingFile(folder, common::workingDrawLines(*selection, common::Huzasfajta(kind)))) {
         desktop.setBusy(false);
         desktop.messageBox(QStringLiteral("Az orbex.txt nem írható !"), platform::MsgIcon::Critical,
                            platform::MsgButtons::Ok, kOrbexTitle);

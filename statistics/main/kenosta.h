@@ -3,6 +3,7 @@
 #include "controls/button3d.h"
 #include "controls/controlarray.h"
 #include "controls/form.h"
+#include "controls/grid.h"
 #include "controls/label.h"
 #include "controls/listbox.h"
 #include "controls/menubar.h"
@@ -38,8 +39,8 @@ class kenosta : public controls::Form {
     controls::SpinButton Spin1;
     controls::Button3D Command3D2, Command3D3, Command3D4, Command3D5, Command3D6, Command3D7,
         Command3D8;
-    // The frequency table's grid (hidden until its analysis lays it over the window).
-    QWidget Grid1;
+    // The frequency table (hidden until its analysis lays it over the window).
+    controls::Grid Grid1;
 
     // The menu items by name: menu["statstart"], ...
     controls::MenuItem& statstart;

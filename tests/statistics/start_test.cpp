@@ -251,6 +251,17 @@ TEST_F(OrbexRun, StartScrollsBothListsOfDrawsToTheNewest) {
     }
 }
 
+TEST_F(OrbexRun, AFullArchiveInBothDrawsLeavesOutTheOldestWeek) {
+    const QStringList weeks = generatedWeeks(5000);
+    writeSelection(weeks);
+    start(0);
+    EXPECT_EQ(app->huzasdb, 9998);
+    EXPECT_EQ(main().List5.count(), 9998);
+    EXPECT_EQ(main().List5.item(0), "0001" + weeks[1].mid(4, 21));
+    EXPECT_EQ(main().List5.item(9997), "9998" + weeks[4999].mid(25, 21));
+    EXPECT_EQ(main().List5.topIndex(), 9988);
+}
+
 TEST_F(OrbexRun, EnableStatesBeforeAndAfterStart) {
     auto& w = main();
     const std::vector<controls::MenuItem*> analyses = {

@@ -4,31 +4,6 @@
 namespace orbextest {
 namespace {
 
-TEST(SingleDraws, SerialsRunWithoutGapsWhateverTheSelectionsSerials) {
-    const QStringList weeks = {"0007 01 02 03 04 05 06 07 08 09 10 11 12 13 14",
-                               "0003 15 16 17 18 19 20 21 22 23 24 25 26 27 28",
-                               "0100 29 30 31 32 33 34 35 01 03 05 07 09 11 13"};
-    const QStringList both = orbex::singleDraws(weeks, orbex::MindketHuzas);
-    ASSERT_EQ(both.size(), 6);
-    EXPECT_EQ(both[0], "0001 01 02 03 04 05 06 07");
-    EXPECT_EQ(both[3], "0004 22 23 24 25 26 27 28");  // week 2's hand draw
-    EXPECT_EQ(both[5], "0006 01 03 05 07 09 11 13");
-    EXPECT_EQ(orbex::singleDraws(weeks, orbex::CsakGepi),
-              QStringList({"0001 01 02 03 04 05 06 07", "0002 15 16 17 18 19 20 21",
-                           "0003 29 30 31 32 33 34 35"}));
-    EXPECT_EQ(orbex::singleDraws(weeks, orbex::CsakKezi)[2], "0003 01 03 05 07 09 11 13");
-}
-
-TEST(SingleDraws, AFullArchiveInBothDrawsLeavesOutTheOldestWeek) {
-    const QStringList weeks = generatedWeeks(5000);
-    const QStringList both = orbex::singleDraws(weeks, orbex::MindketHuzas);
-    ASSERT_EQ(both.size(), 9998);
-    EXPECT_EQ(both.first(), "0001" + weeks[1].mid(4, 21));
-    EXPECT_EQ(both.last(), "9998" + weeks[4999].mid(25, 21));
-    // One draw a week fits whole.
-    EXPECT_EQ(orbex::singleDraws(weeks, orbex::CsakGepi).size(), 5000);
-}
-
 TEST(ReadWorkingFile, NumbersOutsideTheTablesAreSkippedThere) {
     testsupport::TempProgramFolder temp;
     temp.writeLines("orbex.txt", {"0001 01 02 03 04 05 06 99", "0002 -5 02 03 04 05 06 07"}, true);

@@ -50,31 +50,6 @@ std::optional<QStringList> readSelection(const platform::ProgramFolder& folder) 
     return lines;
 }
 
-QStringList singleDraws(const QStringList& selection, int huzasfajta) {
-    const bool both = huzasfajta == MindketHuzas;
-    const int perWeek = both ? 2 : 1;
-    const qsizetype maxWeeks = kMaxSingleDraws / perWeek;
-    const qsizetype skip = selection.size() > maxWeeks ? selection.size() - maxWeeks : 0;
-
-    QStringList draws;
-    draws.reserve((selection.size() - skip) * perWeek);
-    int counter = 0;
-    for (qsizetype k = skip; k < selection.size(); ++k) {
-        const QString& week = selection.at(k);
-        if (huzasfajta != CsakKezi) {
-            ++counter;
-            draws.append(common::formaz(counter, QStringLiteral("0000")) + QLatin1Char(' ') +
-                         common::mid(week, 6, 20));
-        }
-        if (huzasfajta != CsakGepi) {
-            ++counter;
-            draws.append(common::formaz(counter, QStringLiteral("0000")) + QLatin1Char(' ') +
-                         common::mid(week, 27, 20));
-        }
-    }
-    return draws;
-}
-
 bool writeWorkingFile(const platform::ProgramFolder& folder, const QStringList& draws) {
     const QString path = folder.programFile(QStringLiteral("orbex.txt"));
     platform::setNormalAttributes(path);

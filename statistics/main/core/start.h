@@ -13,20 +13,9 @@ class ProgramFolder;
 
 namespace orbex {
 
-// The draw kind of the main window's option buttons.
-enum Huzasfajta { MindketHuzas = 0, CsakGepi = 1, CsakKezi = 2 };
-
-// At most this many single draws go into orbex.txt, so that every serial has four digits.
-constexpr int kMaxSingleDraws = 9999;
-
 // The lines of orbex.old, each as one field read. nullopt when the file cannot be opened or
 // holds no line at all: Start then asks for the archive first.
 std::optional<QStringList> readSelection(const platform::ProgramFolder& folder);
-
-// The single draws of the selection for the draw kind, as the 25-character orbex.txt texts,
-// serials from 0001 up. When there would be more than kMaxSingleDraws, the oldest weeks are
-// left out, so that the newest draws stay.
-QStringList singleDraws(const QStringList& selection, int huzasfajta);
 
 // Rewrites orbex.txt with the texts as quoted lines; false when it cannot be written (the old
 // file then stays as it was).
