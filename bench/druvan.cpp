@@ -1,10 +1,13 @@
 // Druvan's heavy work: "Kezdés" over a 30001-line key and 5000 weeks, and List3 taking the
 // millions of entries such a run qualifies.
+#include "evaluation/entrylist.h"
 #include "evaluation/rangeeval.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QByteArray>
+#include <QImage>
 #include <QStringList>
 
 #include <algorithm>
@@ -85,6 +88,34 @@ void BM_EvaluateRangeReference50Weeks(benchmark::State& state) {
 }
 BENCHMARK(BM_EvaluateRangeReference50Weeks)->Unit(benchmark::kMillisecond);
 
+// List3 taking a run's entries: one model reset, then the view drawing its visible rows.
+void BM_FillList3(benchmark::State& state) {
+    const druvan::RangeRun run = druvan::evaluateRange(keyFile(), fullRange(5000));
+    druvan::EntryList list;
+    list.resize(160, 300);
+    list.show();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<druvan::Entry> entries = run.entries;
+        state.ResumeTiming();
+        list.setEntries(std::move(entries));
+        list.setTopIndex(list.count());
+        QImage image = list.grab().toImage();
+        benchmark::DoNotOptimize(image);
+    }
+    state.counters["rows"] = static_cast<double>(list.count());
+}
+BENCHMARK(BM_FillList3)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

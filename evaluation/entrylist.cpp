@@ -1,46 +1,141 @@
 #include "evaluation/entrylist.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+
 namespace druvan {
 
-void EntryListModel::setEntries(std::vector<Entry> entries) {
-    beginResetModel();
-    entries_ = std::move(entries);
-    endResetModel();
-}
-
-int EntryListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(entries_.size());
-}
-
-QVariant EntryListModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() < 0 ||
-        static_cast<std::size_t>(index.row()) >= entries_.size()) {
-        return {};
-    }
-    return entryText(entries_[static_cast<std::size_t>(index.row())]);
-}
-
-EntryList::EntryList(QWidget* parent) : QListView(parent) {
-    // Equal rows let the view place any row by arithmetic instead of measuring each one.
-    setUniformItemSizes(true);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setModel(&model_);
+EntryList::EntryList(QWidget* parent) : QAbstractScrollArea(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+    updateScrolling();
 }
 
 void EntryList::setEntries(std::vector<Entry> entries) {
-    model_.setEntries(std::move(entries));
-}
-
-int EntryList::count() const {
-    return model_.rowCount();
+    entries_ = std::move(entries);
+    current_ = -1;
+    updateScrolling();
+    verticalScrollBar()->setValue(0);
+    viewport()->update();
 }
 
 QString EntryList::item(int index) const {
     if (index < 0 || index >= count()) {
         return QString();
     }
-    return entryText(model_.entries()[static_cast<std::size_t>(index)]);
+    return entryText(entries_[static_cast<std::size_t>(index)]);
+}
+
+int EntryList::topIndex() const {
+    return verticalScrollBar()->value();
+}
+
+void EntryList::setTopIndex(int index) {
+    verticalScrollBar()->setValue(index);
+}
+
+void EntryList::setListIndex(int index) {
+    current_ = index >= 0 && index < count() ? index : -1;
+    if (current_ >= 0) {
+        makeVisible(current_);
+    }
+    viewport()->update();
+}
+
+int EntryList::rowHeight() const {
+    return std::max(1, fontMetrics().height() + 1);
+}
+
+int EntryList::visibleRows() const {
+    return std::max(1, viewport()->height() / rowHeight());
+}
+
+void EntryList::updateScrolling() {
+    QScrollBar* bar = verticalScrollBar();
+    bar->setRange(0, std::max(0, count() - visibleRows()));
+    bar->setPageStep(visibleRows());
+    bar->setSingleStep(1);
+}
+
+void EntryList::makeVisible(int index) {
+    if (index < topIndex()) {
+        setTopIndex(index);
+    } else if (index >= topIndex() + visibleRows()) {
+        setTopIndex(index - visibleRows() + 1);
+    }
+}
+
+void EntryList::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    const int height = rowHeight();
+    const int first = topIndex();
+    const int last = std::min(count(), first + visibleRows() + 1);
+    for (int index = first; index < last; ++index) {
+        const QRect row(0, (index - first) * height, viewport()->width(), height);
+        if (index == current_) {
+            painter.fillRect(row, palette().highlight());
+            painter.setPen(palette().color(QPalette::HighlightedText));
+        } else {
+            painter.setPen(palette().color(QPalette::Text));
+        }
+        painter.drawText(row.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         entryText(entries_[static_cast<std::size_t>(index)]));
+    }
+}
+
+void EntryList::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrolling();
+}
+
+void EntryList::mousePressEvent(QMouseEvent* event) {
+    const int index = topIndex() + static_cast<int>(event->position().y()) / rowHeight();
+    if (index < count()) {
+        setListIndex(index);
+    }
+}
+
+void EntryList::keyPressEvent(QKeyEvent* event) {
+    if (count() == 0) {
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    int index = current_ < 0 ? topIndex() : current_;
+    switch (event->key()) {
+        case Qt::Key_Up:
+            --index;
+            break;
+        case Qt::Key_Down:
+            index = current_ < 0 ? index : index + 1;
+            break;
+        case Qt::Key_PageUp:
+            index -= visibleRows();
+            break;
+        case Qt::Key_PageDown:
+            index += visibleRows();
+            break;
+        case Qt::Key_Home:
+            index = 0;
+            break;
+        case Qt::Key_End:
+            index = count() - 1;
+            break;
+        default:
+            QAbstractScrollArea::keyPressEvent(event);
+            return;
+    }
+    setListIndex(std::clamp(index, 0, count() - 1));
+}
+
+void EntryList::scrollContentsBy(int, int) {
+    viewport()->update();
 }
 
 }  // namespace druvan

@@ -25,57 +25,177 @@ void addHit(Tally& tally, int hits) {
     }
 }
 
-// Writes the week's entries from out on (room for two per line) and returns their end. The
-// entries are written whether or not they count and kept by moving on, which spares the
-// processor a hard-to-predict branch per line.
-DRUVAN_POPCOUNT_CLONES
-Entry* evaluateWeek(const ParsedKey& key, NumberMask machine, NumberMask hand, int week,
-                    int minimum, Entry* out, Tally& tally) {
-    const NumberMask* masks = key.masks.data();
+// The key turned on its side: for every number one bit per line that holds it, so that a
+// week's hit counts come out of a few bitwise additions for 64 lines at once. Lines with a
+// repeated number stay out of the rows and are counted one by one.
+struct SlicedKey {
+    std::size_t words = 0;
+    // 36 rows of `words` words, row n for number n; row 0 stays empty.
+    std::vector<std::uint64_t> rows;
+    // The lines with a repeated number.
+    std::vector<std::uint64_t> flagged;
+    // Per line with a repeated number: where its layers start in ParsedKey::layers.
+    std::vector<std::uint32_t> layerStart;
+    std::uint64_t simpleLines = 0;
+};
+
+SlicedKey sliceKey(const ParsedKey& key) {
+    SlicedKey sliced;
     const std::size_t count = key.masks.size();
-    const NumberMask* layers = key.layers.data();
+    sliced.words = (count + 63) / 64;
+    sliced.rows.assign(36 * sliced.words, 0);
+    sliced.flagged.assign(sliced.words, 0);
+    sliced.layerStart.assign(count, 0);
     std::size_t cursor = 0;
-    // Lines without repeats hit at most 7 numbers: their counts are gathered in eight 8-bit
-    // fields, flushed after every block of 127 lines, before a field can overflow.
-    constexpr std::size_t kBlock = 127;
-    for (std::size_t base = 0; base < count; base += kBlock) {
-        const std::size_t end = std::min(count, base + kBlock);
-        std::uint64_t packed = 0;
-        for (std::size_t i = base; i < end; ++i) {
-            const NumberMask mask = masks[i];
-            int hitsG = __builtin_popcountll(mask & machine);
-            int hitsK = __builtin_popcountll(mask & hand);
-            if (mask & 1) [[unlikely]] {
-                const auto extra = static_cast<std::size_t>(layers[cursor]);
-                for (std::size_t j = 1; j <= extra; ++j) {
-                    hitsG += __builtin_popcountll(layers[cursor + j] & machine);
-                    hitsK += __builtin_popcountll(layers[cursor + j] & hand);
-                }
-                cursor += extra + 1;
-                addHit(tally, hitsG);
-                addHit(tally, hitsK);
-            } else {
-                packed += (std::uint64_t{1} << (8 * hitsG)) + (std::uint64_t{1} << (8 * hitsK));
-            }
-            // Higher count first; on a tie the machine's, though both look the same.
-            const int high = hitsG >= hitsK ? hitsG : hitsK;
-            const int low = hitsG >= hitsK ? hitsK : hitsG;
-            const bool qualifies = high >= minimum;
-            const auto line = static_cast<std::uint32_t>(i + 1);
-            if (qualifies) [[unlikely]] {
-                if (high <= 7) {
-                    *out++ = Entry(week, line, high);
-                }
-                if (low >= 4 && low <= 7) {
-                    *out++ = Entry(week, line, low);
-                }
-            }
+    for (std::size_t i = 0; i < count; ++i) {
+        const NumberMask mask = key.masks[i];
+        const std::size_t word = i / 64;
+        const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+        if (mask & 1) {
+            sliced.flagged[word] |= bit;
+            sliced.layerStart[i] = static_cast<std::uint32_t>(cursor);
+            cursor += static_cast<std::size_t>(key.layers[cursor]) + 1;
+            continue;
         }
-        for (std::size_t h = 0; h < 8; ++h) {
-            tally[h] += (packed >> (8 * h)) & 0xff;
+        ++sliced.simpleLines;
+        for (NumberMask m = mask; m != 0; m &= m - 1) {
+            sliced.rows[static_cast<std::size_t>(__builtin_ctzll(m)) * sliced.words + word] |= bit;
         }
     }
-    return out;
+    return sliced;
+}
+
+// Hit counts of 64 lines as three bit planes (1, 2 and 4).
+struct Planes {
+    std::uint64_t ones;
+    std::uint64_t twos;
+    std::uint64_t fours;
+};
+
+inline void fullAdd(std::uint64_t a, std::uint64_t b, std::uint64_t c, std::uint64_t& sum,
+                    std::uint64_t& carry) {
+    const std::uint64_t t = a ^ b;
+    sum = t ^ c;
+    carry = (a & b) | (c & t);
+}
+
+// The rows of a draw's (at most seven) numbers added up for one word of lines.
+inline Planes addRows(const std::uint64_t* const rows[7], std::size_t w) {
+    std::uint64_t s1, c1, s2, c2, c3;
+    Planes p;
+    fullAdd(rows[0][w], rows[1][w], rows[2][w], s1, c1);
+    fullAdd(rows[3][w], rows[4][w], rows[5][w], s2, c2);
+    fullAdd(s1, s2, rows[6][w], p.ones, c3);
+    fullAdd(c1, c2, c3, p.twos, p.fours);
+    return p;
+}
+
+// The lines whose count is at least minimum.
+inline std::uint64_t atLeast(const Planes& p, int minimum) {
+    switch (minimum) {
+        case 1:
+            return p.ones | p.twos | p.fours;
+        case 2:
+            return p.twos | p.fours;
+        case 3:
+            return p.fours | (p.twos & p.ones);
+        case 4:
+            return p.fours;
+        case 5:
+            return p.fours & (p.twos | p.ones);
+        case 6:
+            return p.fours & p.twos;
+        case 7:
+            return p.fours & p.twos & p.ones;
+        default:
+            return minimum <= 0 ? ~std::uint64_t{0} : 0;
+    }
+}
+
+// Adds the counts 1 to 7 of 64 lines to counts; the 0 count is what is left over.
+inline void addCounts(const Planes& p, std::uint64_t counts[8]) {
+    const std::uint64_t n1 = ~p.ones, n2 = ~p.twos, n4 = ~p.fours;
+    counts[1] += static_cast<std::uint64_t>(__builtin_popcountll(n4 & n2 & p.ones));
+    counts[2] += static_cast<std::uint64_t>(__builtin_popcountll(n4 & p.twos & n1));
+    counts[3] += static_cast<std::uint64_t>(__builtin_popcountll(n4 & p.twos & p.ones));
+    counts[4] += static_cast<std::uint64_t>(__builtin_popcountll(p.fours & n2 & n1));
+    counts[5] += static_cast<std::uint64_t>(__builtin_popcountll(p.fours & n2 & p.ones));
+    counts[6] += static_cast<std::uint64_t>(__builtin_popcountll(p.fours & p.twos & n1));
+    counts[7] += static_cast<std::uint64_t>(__builtin_popcountll(p.fours & p.twos & p.ones));
+}
+
+// The rows of a draw's numbers, padded with the empty row 0.
+void drawRows(const SlicedKey& sliced, NumberMask draw, const std::uint64_t* rows[7]) {
+    int k = 0;
+    for (NumberMask m = draw & ~NumberMask{1}; m != 0 && k < 7; m &= m - 1) {
+        rows[k++] =
+            sliced.rows.data() + static_cast<std::size_t>(__builtin_ctzll(m)) * sliced.words;
+    }
+    while (k < 7) {
+        rows[k++] = sliced.rows.data();
+    }
+}
+
+// The List3 entries of a qualifying line: higher count first, machine before hand on a tie
+// (both look the same).
+inline void addEntries(std::vector<Entry>& entries, int week, std::uint32_t line, int machine,
+                       int hand) {
+    const int high = machine >= hand ? machine : hand;
+    const int low = machine >= hand ? hand : machine;
+    if (high >= 4 && high <= 7) {
+        entries.emplace_back(week, line, high);
+    }
+    if (low >= 4 && low <= 7) {
+        entries.emplace_back(week, line, low);
+    }
+}
+
+DRUVAN_POPCOUNT_CLONES
+void evaluateWeek(const ParsedKey& key, const SlicedKey& sliced, NumberMask machine,
+                  NumberMask hand, int week, int minimum, std::vector<Entry>& entries,
+                  Tally& tally) {
+    const std::uint64_t* rowsG[7];
+    const std::uint64_t* rowsK[7];
+    drawRows(sliced, machine, rowsG);
+    drawRows(sliced, hand, rowsK);
+    std::uint64_t counts[8] = {};
+    for (std::size_t w = 0; w < sliced.words; ++w) {
+        const Planes g = addRows(rowsG, w);
+        const Planes k = addRows(rowsK, w);
+        addCounts(g, counts);
+        addCounts(k, counts);
+        std::uint64_t candidates = atLeast(g, minimum) | atLeast(k, minimum) | sliced.flagged[w];
+        // Bits past the last line never qualify, but a minimum of 0 or less sets them.
+        if (w + 1 == sliced.words && key.masks.size() % 64 != 0) {
+            candidates &= (std::uint64_t{1} << (key.masks.size() % 64)) - 1;
+        }
+        while (candidates != 0) {
+            const std::size_t i = w * 64 + static_cast<std::size_t>(__builtin_ctzll(candidates));
+            candidates &= candidates - 1;
+            const NumberMask mask = key.masks[i];
+            int hitsG = __builtin_popcountll(mask & machine);
+            int hitsK = __builtin_popcountll(mask & hand);
+            if (mask & 1) {
+                const std::size_t start = sliced.layerStart[i];
+                const auto extra = static_cast<std::size_t>(key.layers[start]);
+                for (std::size_t j = 1; j <= extra; ++j) {
+                    hitsG += __builtin_popcountll(key.layers[start + j] & machine);
+                    hitsK += __builtin_popcountll(key.layers[start + j] & hand);
+                }
+                addHit(tally, hitsG);
+                addHit(tally, hitsK);
+            }
+            if (hitsG >= minimum || hitsK >= minimum) {
+                addEntries(entries, week, static_cast<std::uint32_t>(i + 1), hitsG, hitsK);
+            }
+        }
+    }
+    std::uint64_t counted = 0;
+    for (std::size_t h = 1; h < 8; ++h) {
+        tally[h] += counts[h];
+        counted += counts[h];
+    }
+    tally[0] += 2 * sliced.simpleLines - counted;
 }
 
 QString marker(int hits) {
@@ -120,17 +240,15 @@ RangeRun evaluateRange(const QByteArray& keyBytes, const RangeInput& input,
     run.formatError = key.formatError;
     const int weeks = static_cast<int>(input.weekLines.size());
     const int evaluated = key.formatError ? std::min(weeks, 1) : weeks;
-    std::vector<Entry> weekEntries(2 * key.masks.size() + 1);
+    const SlicedKey sliced = sliceKey(key);
     for (int w = 0; w < evaluated; ++w) {
         const int week = input.firstWeek + w;
         if (onWeek) {
             onWeek(week);
         }
         const WeekDraws draws = weekDraws(input.weekLines.at(w));
-        const Entry* end = evaluateWeek(key, draws.machine, draws.hand, week, input.minimum,
-                                        weekEntries.data(), run.tally);
-        run.entries.insert(run.entries.end(), weekEntries.cbegin(),
-                           weekEntries.cbegin() + (end - weekEntries.data()));
+        evaluateWeek(key, sliced, draws.machine, draws.hand, week, input.minimum, run.entries,
+                     run.tally);
         if (w == weeks - 1) {
             const bool single = weeks == 1;
             std::size_t cursor = 0;

@@ -36,7 +36,7 @@ void setDate(const QString& path, const QDateTime& when) {
 }
 
 class Fokep : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(folder.isValid()); }
 
     void writeArchive(const QStringList& weeks) { folder.writeLines("orbex.arh", weeks, true); }
@@ -55,7 +55,9 @@ protected:
     bool loaded = false;
 };
 
-QStringList items(const controls::ListBox& list) { return list.items(); }
+QStringList items(const controls::ListBox& list) {
+    return list.items();
+}
 
 }  // namespace
 
