@@ -1,5 +1,6 @@
 #include "controls/menubar.h"
 
+#include <QFont>
 #include <QMenu>
 
 #include <stdexcept>
@@ -23,6 +24,12 @@ void MenuItem::choose() {
 MenuBar::MenuBar(QWidget* parent) : QMenuBar(parent) {
     // The window's own bar, never the desktop's global one.
     setNativeMenuBar(false);
+    // The 8-point sans-serif of the windows, in the normal weight of a menu, so that a long menu
+    // stays on the bar of a small window.
+    QFont normal(QStringLiteral("Sans Serif"), 8);
+    normal.setStyleHint(QFont::SansSerif);
+    normal.setBold(false);
+    setFont(normal);
 }
 
 MenuBar::~MenuBar() = default;

@@ -9,6 +9,7 @@
 #include "statistics/main/info.h"
 #include "statistics/main/orbex.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace orbex {
@@ -31,6 +32,18 @@ constexpr int kWidth = 9525;
 constexpr int kHeight = 6795;
 // The lowest control ends at 5895 twips; the client area below the menu holds it whole.
 constexpr int kClientHeight = 6015;
+
+// A header's caption in a smaller size of the window's font when the font is wider than the one
+// the window was laid out for, so that the whole caption stays readable.
+void fitCaption(controls::Label& label, int widthTwips) {
+    const int room = controls::twips(widthTwips) - 4;
+    QFont font = label.font();
+    while (font.pointSizeF() > 5.0 &&
+           QFontMetrics(font).horizontalAdvance(label.caption()) > room) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    label.setFont(font);
+}
 
 const QString kOrbexTitle = QStringLiteral("ORBEX");
 const QString kSoftTitle = QStringLiteral("Kesmar-Soft/2010");
@@ -69,6 +82,10 @@ kenosta::kenosta(Orbex& app)
     if (scaleHeightTwips() < kClientHeight) {
         resize(width(), height() + controls::twips(kClientHeight - scaleHeightTwips()));
     }
+    // The whole menu stays on the bar, whatever the desktop's menu font.
+    if (width() < menu.sizeHint().width()) {
+        resize(menu.sizeHint().width(), height());
+    }
     // No close box: the window manager's close acts as "VÉGE".
     setNoCloseBox(true);
     setCloseHandler([this] { Command3D2_Click(); });
@@ -97,6 +114,7 @@ void kenosta::layOut() {
         label.setBorder(true);
         label.setCaptionAlignment(centred ? controls::Label::Alignment::Centre
                                           : controls::Label::Alignment::Left);
+        fitCaption(label, width);
     };
     for (const Header& h : headers) {
         header(Label1.create(h.index), h.left, h.top, h.width, QString::fromUtf8(h.caption),
