@@ -5,8 +5,11 @@
 #include "platform/desktop.h"
 #include "platform/singlecopy.h"
 #include "statistics/main/core/listfile.h"
+#include "statistics/main/core/narrowing.h"
 #include "statistics/main/info.h"
 #include "statistics/main/kenosta.h"
+#include "statistics/main/rogz7.h"
+#include "statistics/main/tetszol.h"
 
 #include <QDir>
 
@@ -25,6 +28,8 @@ Orbex::Orbex(platform::ProgramFolder folder, platform::Desktop& desktop, Options
       options_(std::move(options)),
       nyeroszam_([] { return new common::nyeroszam(); }),
       info_([] { return new INFO(); }),
+      rogz7_([this] { return new rogz7(*this); }),
+      tetszol_([this] { return new tetszol(*this); }),
       kenosta_([this] { return new kenosta(*this); }) {}
 
 Orbex::~Orbex() = default;
@@ -47,6 +52,22 @@ INFO& Orbex::INFOForm() {
 
 INFO* Orbex::INFOIfLoaded() const {
     return info_.loaded();
+}
+
+rogz7& Orbex::rogz7Form() {
+    return rogz7_.get();
+}
+
+rogz7* Orbex::rogz7IfLoaded() const {
+    return rogz7_.loaded();
+}
+
+tetszol& Orbex::tetszolForm() {
+    return tetszol_.get();
+}
+
+tetszol* Orbex::tetszolIfLoaded() const {
+    return tetszol_.loaded();
 }
 
 bool Orbex::start() {
@@ -74,8 +95,23 @@ bool Orbex::acquireSingleCopy() {
     return true;
 }
 
-void Orbex::showRogz7() {}
-void Orbex::showTetszol() {}
+// Both windows live only while they are shown: closing them in any way destroys them.
+void Orbex::showRogz7() {
+    rogz7& window = rogz7Form();
+    window.Form_Load();
+    desktop_.showModal(window);
+    if (rogz7* open = rogz7IfLoaded()) {
+        open->unload();
+    }
+}
+
+void Orbex::showTetszol() {
+    desktop_.showModal(tetszolForm());
+    if (tetszol* open = tetszolIfLoaded()) {
+        open->unload();
+    }
+}
+
 void Orbex::showTriad() {}
 void Orbex::showParok() {}
 void Orbex::showLeggyak() {}
@@ -84,7 +120,22 @@ void Orbex::showTapad() {}
 void Orbex::showKENO() {}
 void Orbex::showKihagy() {}
 void Orbex::showKiertekel() {}
-void Orbex::szukit(Szukites) {}
+void Orbex::szukit(Szukites kind) {
+    switch (kind) {
+        case Szukites::Teljes:
+            narrowTeljes(folder_, desktop_);
+            return;
+        case Szukites::Elso:
+            narrowElso(folder_, desktop_);
+            return;
+        case Szukites::Utolso:
+            narrowUtolso(folder_, desktop_);
+            return;
+        case Szukites::Tolig:
+            narrowTolig(folder_, desktop_);
+            return;
+    }
+}
 
 void Orbex::listament(controls::ListBox& list) {
     ++listaszam;

@@ -26,6 +26,8 @@ namespace orbex {
 
 class kenosta;
 class INFO;
+class rogz7;
+class tetszol;
 
 // The application object: the program folder, the desktop, the program-wide tables (inherited,
 // under their own names: app.huzasdb, app.pardb, ...) and every window of Orbex, each created
@@ -62,6 +64,10 @@ class Orbex : public ProgramTables {
     common::nyeroszam* nyeroszamIfLoaded() const;
     INFO& INFOForm();
     INFO* INFOIfLoaded() const;
+    rogz7& rogz7Form();
+    rogz7* rogz7IfLoaded() const;
+    tetszol& tetszolForm();
+    tetszol* tetszolIfLoaded() const;
 
     // Windows of the menu that come with their own changes: each opens its window once that
     // window exists, and does nothing until then.
@@ -93,6 +99,8 @@ class Orbex : public ProgramTables {
 
     controls::FormHolder<common::nyeroszam> nyeroszam_;
     controls::FormHolder<INFO> info_;
+    controls::FormHolder<rogz7> rogz7_;
+    controls::FormHolder<tetszol> tetszol_;
     // Last, so that it goes first: the main window reads the others while it closes.
     controls::FormHolder<kenosta> kenosta_;
 };

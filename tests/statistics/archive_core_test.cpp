@@ -77,7 +77,7 @@ TEST(ArchiveRead, UtolsoLineDatesRecordsAfter600) {
     EXPECT_TRUE(orbex::utolsoLine(5000).endsWith("  Sze"));
 }
 
-TEST(CellEditor, CommitKeyFilterPasteAndSort) {
+TEST(CellEditor, CommitKeyFilterAndPaste) {
     struct Commit {
         const char* typed;
         const char* stored;
@@ -102,13 +102,6 @@ TEST(CellEditor, CommitKeyFilterPasteAndSort) {
     EXPECT_FALSE(orbex::cellPasteAccepted("1", "23"));
     EXPECT_FALSE(orbex::cellPasteAccepted("", "-5"));
     EXPECT_FALSE(orbex::cellPasteAccepted("", "1.5"));
-
-    const std::array<QString, 7> half = {"12", "3", "", "7", "30", "25", "9"};
-    const std::array<QString, 7> sorted = {"", "03", "07", "09", "12", "25", "30"};
-    EXPECT_EQ(orbex::sortedHalf(half), sorted);
-    const std::array<QString, 7> repeats = {"5", "05", "1", "", "", "35", "2"};
-    const std::array<QString, 7> repeatsSorted = {"", "", "01", "02", "05", "05", "35"};
-    EXPECT_EQ(orbex::sortedHalf(repeats), repeatsSorted);
 }
 
 TEST(ArchiveCheck, WritesEveryRowUpToTheLastFilledOne) {

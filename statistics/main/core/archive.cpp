@@ -118,14 +118,6 @@ bool cellPasteAccepted(const QString& editorText, const QString& pasted) {
     return true;
 }
 
-std::array<QString, 7> sortedHalf(const std::array<QString, 7>& half) {
-    std::array<QString, 7> sorted;
-    std::transform(half.begin(), half.end(), sorted.begin(),
-                   [](const QString& text) { return common::formaz(text, QStringLiteral("00")); });
-    std::stable_sort(sorted.begin(), sorted.end());
-    return sorted;
-}
-
 double cellNumber(const QString& text) {
     return common::ertek(text);
 }

@@ -59,10 +59,6 @@ bool cellKeyAccepted(const QString& editorText, QChar character);
 // typed one after the other.
 bool cellPasteAccepted(const QString& editorText, const QString& pasted);
 
-// One half of a row sorted as the original's sorted list did: each text as formaz(text, "00"),
-// compared as text, so empty cells come first and equal numbers both stay.
-std::array<QString, 7> sortedHalf(const std::array<QString, 7>& half);
-
 // The number a cell stands for, as every reader of a cell takes it.
 double cellNumber(const QString& text);
 
