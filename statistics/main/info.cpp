@@ -1,5 +1,6 @@
 #include "statistics/main/info.h"
 
+#include "common/gui/kozepre.h"
 #include "controls/twips.h"
 
 #include <QPainter>
@@ -58,7 +59,7 @@ INFO::INFO() {
     setBackColor(controls::bgr(0x00E0E0E0));
     setSizeTwips(3795, 4725);
     setCloseAction(CloseAction::Unload);
-    centre();
+    common::kozepre(*this);
 
     placeChild(Image1, 45, 345, 1680, 2010);
     Image1.setPicture(drawPicture(controls::twips(1680), controls::twips(2010)));
@@ -68,25 +69,25 @@ INFO::INFO() {
     connect(&Command1, &QPushButton::clicked, this, &INFO::Command1_Click);
 
     const struct {
+        controls::Label* label;
         int left, top, width, height;
         const char* text;
     } notice[] = {
-        {1845, 345, 1815, 255, "ORBEX"},
-        {1845, 705, 1815, 735, "Statisztikák a 7-s LOTTÓ húzásaiból"},
-        {1845, 1500, 1815, 555, "gépi és kézi húzás"},
-        {45, 2520, 3615, 975,
+        {&Label1, 1845, 345, 1815, 255, "ORBEX"},
+        {&Label2, 1845, 705, 1815, 735, "Statisztikák a 7-s LOTTÓ húzásaiból"},
+        {&Label3, 1845, 1500, 1815, 555, "gépi és kézi húzás"},
+        {&Label4, 45, 2520, 3615, 975,
          "A program a húzások archívumából számol. Az eredmények tájékoztató jellegűek, "
          "nyereményt nem ígérnek."},
-        {45, 3600, 3615, 255, "Kesmar-Soft/2010"},
+        {&Label5, 45, 3600, 3615, 255, "Kesmar-Soft/2010"},
     };
-    for (int i = 0; i < 5; ++i) {
-        controls::Label& label = Label.create(i + 1);
-        placeChild(label, notice[i].left, notice[i].top, notice[i].width, notice[i].height);
-        label.setCaption(QString::fromUtf8(notice[i].text));
-        label.setWordWrap(true);
-        label.setCaptionAlignment(controls::Label::Alignment::Centre);
+    for (const auto& n : notice) {
+        placeChild(*n.label, n.left, n.top, n.width, n.height);
+        n.label->setCaption(QString::fromUtf8(n.text));
+        n.label->setWordWrap(true);
+        n.label->setCaptionAlignment(controls::Label::Alignment::Centre);
     }
-    Label[5].setForeColor(controls::bgr(0x00FF0000));
+    Label5.setForeColor(controls::bgr(0x00FF0000));
 }
 
 void INFO::Command1_Click() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "controls/controlarray.h"
 #include "controls/form.h"
 #include "controls/label.h"
 #include "controls/picturebox.h"
@@ -18,7 +17,7 @@ class INFO : public controls::Form {
 
     controls::PictureBox Image1;
     QPushButton Command1;
-    controls::ControlArray<controls::Label> Label;  // Label1 to Label5 as elements 1 to 5
+    controls::Label Label1, Label2, Label3, Label4, Label5;
 
     void Command1_Click();
 };

@@ -1,6 +1,7 @@
 #include "statistics/main/kenosta.h"
 
 #include "common/draws.h"
+#include "common/gui/kozepre.h"
 #include "common/gui/nyeroszam.h"
 #include "common/gui/outliness.h"
 #include "controls/twips.h"
@@ -294,7 +295,7 @@ void kenosta::Form_Load() {
         app_.desktop().endProgram();
         return;
     }
-    centre();
+    common::kozepre(*this);
     app_.listaszam = 0;
     statkesz = 0;
     // "L&eggyakoribb" and "Grafikon" are disabled by the design already.

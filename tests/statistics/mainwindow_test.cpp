@@ -68,7 +68,7 @@ TEST_F(OrbexRun, InfoShowsModallyAndOkUnloadsIt) {
 
     desktop.onShowModal = [&](QWidget& window) {
         auto& info = static_cast<orbex::INFO&>(window);
-        EXPECT_EQ(info.Label[5].caption(), "Kesmar-Soft/2010");
+        EXPECT_EQ(info.Label5.caption(), "Kesmar-Soft/2010");
         EXPECT_FALSE(info.Image1.picture().isNull());
     };
     main().infoo_Click();

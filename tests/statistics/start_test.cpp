@@ -260,6 +260,20 @@ TEST_F(OrbexRun, AFullArchiveInBothDrawsLeavesOutTheOldestWeek) {
     EXPECT_EQ(main().List5.item(0), "0001" + weeks[1].mid(4, 21));
     EXPECT_EQ(main().List5.item(9997), "9998" + weeks[4999].mid(25, 21));
     EXPECT_EQ(main().List5.topIndex(), 9988);
+    // Frequencies run far past 1000 here: every drawn number still has its place in List8.
+    int drawnNumbers = 0;
+    for (const QString& item : main().List3.items()) {
+        drawnNumbers += item.mid(4).trimmed() != "0" ? 1 : 0;
+    }
+    int listed = 0;
+    int above1000 = 0;
+    for (const QString& item : main().List8.items()) {
+        above1000 += item.left(4).trimmed().toInt() > 1000 ? 1 : 0;
+        listed += item.mid(4, 4).trimmed().toInt();
+    }
+    EXPECT_EQ(listed, drawnNumbers);
+    EXPECT_GT(above1000, 0);
+    EXPECT_GT(drawnNumbers, 30);
 }
 
 TEST_F(OrbexRun, EnableStatesBeforeAndAfterStart) {
