@@ -3,8 +3,10 @@
 #include "platform/singlecopy.h"
 #include "statistics/main/info.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QMouseEvent>
 
 namespace orbextest {
 namespace {
@@ -117,6 +119,33 @@ TEST_F(OrbexRun, BackgroundDoubleClickShowsTheWinningNumbersWindow) {
     EXPECT_FALSE(winning.isVisible());
     main().Form_DblClick();
     EXPECT_EQ(&app->nyeroszamForm(), &winning);
+}
+
+void doubleClick(QWidget& widget, const QPoint& at) {
+    const QPointF local(at);
+    const QPointF global(widget.mapToGlobal(at));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&widget, &press);
+    QApplication::sendEvent(&widget, &release);
+    QApplication::sendEvent(&widget, &twice);
+    QApplication::sendEvent(&widget, &release);
+}
+
+TEST_F(OrbexRun, OnlyTheBareBackgroundsDoubleClickShowsTheWinningNumbers) {
+    doubleClick(main().Label1[0], QPoint(3, 3));
+    doubleClick(main().Label3[1], QPoint(3, 3));
+    EXPECT_EQ(app->nyeroszamIfLoaded(), nullptr);
+    // Between the option buttons and the life path box nothing stands.
+    const QPoint empty = main().Option1[2].geometry().bottomLeft() + QPoint(0, 5);
+    ASSERT_EQ(main().childAt(empty), nullptr);
+    doubleClick(main(), empty);
+    ASSERT_NE(app->nyeroszamIfLoaded(), nullptr);
+    EXPECT_TRUE(app->nyeroszamForm().isVisible());
 }
 
 TEST_F(OrbexRun, ProgramTablesAreBoundsChecked) {
