@@ -100,7 +100,6 @@ QStringList randomKey(unsigned seed, int s, int length, int lines) {
 QStringList coveringKey(unsigned seed, int s, int e, int t, int lines) {
     std::mt19937 rng(seed);
     std::vector<std::vector<int>> rows;
-    std::vector<int> line(static_cast<std::size_t>(e));
     const std::uint64_t total = tomvik::binomial(s, e);
     std::vector<std::uint8_t> covered(static_cast<std::size_t>(total), 0);
     auto rank = [&](const std::vector<int>& a) {
@@ -114,30 +113,51 @@ QStringList coveringKey(unsigned seed, int s, int e, int t, int lines) {
     for (int i = 0; i < lines; ++i) {
         rows.push_back(randomLine(rng, s, e));
     }
-    // Marks what the rows cover, then replaces the last random rows by uncovered sets.
-    auto mark = [&](const std::vector<int>& row) {
-        for (int k = 0; k < e; ++k) {
-            a[static_cast<std::size_t>(k)] = k + 1;
+    // Marks what a row covers: the row with up to t of its numbers swapped for others.
+    auto forEachSubset = [](const std::vector<int>& from, int k, auto&& f) {
+        std::vector<int> idx(static_cast<std::size_t>(k));
+        for (int i = 0; i < k; ++i) {
+            idx[static_cast<std::size_t>(i)] = i;
+        }
+        const int size = static_cast<int>(from.size());
+        if (k > size) {
+            return;
         }
         for (;;) {
-            int hits = 0;
-            for (const int v : row) {
-                hits += std::binary_search(a.begin(), a.end(), v) ? 1 : 0;
+            std::vector<int> pick;
+            for (const int i : idx) {
+                pick.push_back(from[static_cast<std::size_t>(i)]);
             }
-            if (hits >= e - t) {
-                covered[static_cast<std::size_t>(rank(a))] = 1;
+            f(pick);
+            int i = k - 1;
+            while (i >= 0 && idx[static_cast<std::size_t>(i)] == size - k + i) {
+                --i;
             }
-            int k = e - 1;
-            while (k >= 0 && a[static_cast<std::size_t>(k)] == s - e + k + 1) {
-                --k;
+            if (i < 0) {
+                return;
             }
-            if (k < 0) {
-                break;
+            ++idx[static_cast<std::size_t>(i)];
+            for (int j = i + 1; j < k; ++j) {
+                idx[static_cast<std::size_t>(j)] = idx[static_cast<std::size_t>(j - 1)] + 1;
             }
-            ++a[static_cast<std::size_t>(k)];
-            for (int m = k + 1; m < e; ++m) {
-                a[static_cast<std::size_t>(m)] = a[static_cast<std::size_t>(m - 1)] + 1;
+        }
+    };
+    auto mark = [&](const std::vector<int>& row) {
+        std::vector<int> outside;
+        for (int v = 1; v <= s; ++v) {
+            if (!std::binary_search(row.begin(), row.end(), v)) {
+                outside.push_back(v);
             }
+        }
+        for (int d = 0; d <= t; ++d) {
+            forEachSubset(row, e - d, [&](const std::vector<int>& kept) {
+                forEachSubset(outside, d, [&](const std::vector<int>& added) {
+                    std::vector<int> set = kept;
+                    set.insert(set.end(), added.begin(), added.end());
+                    std::sort(set.begin(), set.end());
+                    covered[static_cast<std::size_t>(rank(set))] = 1;
+                });
+            });
         }
     };
     std::size_t keep = rows.size() * 7 / 8;
@@ -147,7 +167,6 @@ QStringList coveringKey(unsigned seed, int s, int e, int t, int lines) {
     for (int k = 0; k < e; ++k) {
         a[static_cast<std::size_t>(k)] = k + 1;
     }
-    std::vector<int> set(static_cast<std::size_t>(e));
     std::size_t next = keep;
     for (;;) {
         if (!covered[static_cast<std::size_t>(rank(a))] && next < rows.size()) {

@@ -3,6 +3,7 @@
 #include "optimiser/run.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <map>
 #include <memory>
@@ -37,33 +38,52 @@ class Engine {
 // their colex ranks: each set arises once, as its members on the row plus the rest.
 template <class F>
 class CoveredSets {
-  public:
+public:
     CoveredSets(const KeyRows& rows, int row, int e, int q, const std::vector<std::uint64_t>& c,
                 F& f)
-        : rows_(rows),
-          row_(row),
-          s_(rows.s()),
-          e_(e),
-          q_(q),
-          maxW_(rows.maxWeight(row)),
-          c_(c),
-          f_(f) {}
-
-    Visit walk() { return step(0, 1, 0, 0); }
-
-  private:
-    Visit step(int pos, int x, int wsum, std::uint64_t rank) {
-        if (pos == e_) {
-            return wsum >= q_ ? f_(rank) : Visit::Continue;
+        : s_(rows.s()), e_(e), q_(q), maxW_(rows.maxWeight(row)), c_(c.data()), f_(f) {
+        for (int v = 1; v <= s_ + 1; ++v) {
+            w_[static_cast<std::size_t>(v)] = v <= s_ ? rows.weight(row, v) : 0;
+            suffix_[static_cast<std::size_t>(v)] = v <= s_ ? rows.suffix(row, v) : 0;
         }
+    }
+
+    Visit walk() { return e_ == 0 ? Visit::Continue : step(0, 1, 0, 0); }
+
+private:
+    // The most weight r more members from v on can add.
+    int reach(int v, int r) const {
+        return std::min(suffix_[static_cast<std::size_t>(v)], r * maxW_);
+    }
+    std::uint64_t c(int v, int pos) const {
+        return c_[static_cast<std::size_t>((v - 1) * (e_ + 1) + pos + 1)];
+    }
+
+    Visit step(int pos, int x, int wsum, std::uint64_t rank) {
         const int r = e_ - pos;
-        for (int v = x; v <= s_ - r + 1; ++v) {
-            if (wsum + std::min(rows_.suffix(row_, v), r * maxW_) < q_) {
+        const int last = s_ - r + 1;
+        if (r == 1) {
+            for (int v = x; v <= last; ++v) {
+                if (wsum + w_[static_cast<std::size_t>(v)] >= q_) {
+                    const Visit res = f_(rank + c(v, pos));
+                    if (res != Visit::Continue) {
+                        return res;
+                    }
+                } else if (wsum + reach(v + 1, 1) < q_) {
+                    break;
+                }
+            }
+            return Visit::Continue;
+        }
+        for (int v = x; v <= last; ++v) {
+            if (wsum + reach(v, r) < q_) {
                 break;
             }
-            const Visit res =
-                step(pos + 1, v + 1, wsum + rows_.weight(row_, v),
-                     rank + c_[static_cast<std::size_t>((v - 1) * (e_ + 1) + pos + 1)]);
+            const int next = wsum + w_[static_cast<std::size_t>(v)];
+            if (next + reach(v + 1, r - 1) < q_) {
+                continue;
+            }
+            const Visit res = step(pos + 1, v + 1, next, rank + c(v, pos));
             if (res != Visit::Continue) {
                 return res;
             }
@@ -71,14 +91,14 @@ class CoveredSets {
         return Visit::Continue;
     }
 
-    const KeyRows& rows_;
-    const int row_;
     const int s_;
     const int e_;
     const int q_;
     const int maxW_;
-    const std::vector<std::uint64_t>& c_;
+    const std::uint64_t* c_;
     F& f_;
+    std::array<int, 130> w_{};
+    std::array<int, 130> suffix_{};
 };
 
 template <class Count>
@@ -119,10 +139,13 @@ class DenseEngine final : public Engine {
 
     std::optional<bool> canDelete(int row, Ticker& ticker) override {
         unsigned leaves = 0;
+        found_.clear();
+        foundRow_ = -1;
         auto check = [&](std::uint64_t rank) {
             if (counts_[rank] == 1) {
                 return Visit::Found;
             }
+            found_.push_back(rank);
             return (++leaves & 4095U) != 0 || ticker.poll() ? Visit::Continue : Visit::Stop;
         };
         switch (walk(row, check)) {
@@ -133,10 +156,18 @@ class DenseEngine final : public Engine {
             case Visit::Continue:
                 break;
         }
+        foundRow_ = row;
         return true;
     }
 
     void remove(int row) override {
+        if (row == foundRow_) {
+            for (const std::uint64_t rank : found_) {
+                --counts_[rank];
+            }
+            foundRow_ = -1;
+            return;
+        }
         auto drop = [&](std::uint64_t rank) {
             --counts_[rank];
             return Visit::Continue;
@@ -156,6 +187,9 @@ class DenseEngine final : public Engine {
     const std::uint64_t total_;
     std::vector<std::uint64_t> c_;
     std::vector<Count> counts_;
+    // The ranks of the sets of the row last found deletable, for its removal.
+    std::vector<std::uint64_t> found_;
+    int foundRow_ = -1;
 };
 
 // For tables too large to hold: a depth-first walk over the numbers 1 to S that keeps, for each
