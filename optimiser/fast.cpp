@@ -38,7 +38,7 @@ class Engine {
 // their colex ranks: each set arises once, as its members on the row plus the rest.
 template <class F>
 class CoveredSets {
-public:
+  public:
     CoveredSets(const KeyRows& rows, int row, int e, int q, const std::vector<std::uint64_t>& c,
                 F& f)
         : s_(rows.s()), e_(e), q_(q), maxW_(rows.maxWeight(row)), c_(c.data()), f_(f) {
@@ -50,7 +50,7 @@ public:
 
     Visit walk() { return e_ == 0 ? Visit::Continue : step(0, 1, 0, 0); }
 
-private:
+  private:
     // The most weight r more members from v on can add.
     int reach(int v, int r) const {
         return std::min(suffix_[static_cast<std::size_t>(v)], r * maxW_);
