@@ -465,6 +465,8 @@ bool Grid::eventFilter(QObject* watched, QEvent* event) {
         QStyleOptionHeader option;
         option.initFrom(corner);
         option.rect = corner->rect();
+        // The corner is a disabled button (no select-all) but a heading like the others.
+        option.state |= QStyle::State_Enabled;
         option.position = QStyleOptionHeader::OnlyOneSection;
         option.text = cellText(0, 0);
         option.textAlignment = Qt::AlignCenter;

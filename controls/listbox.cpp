@@ -75,7 +75,8 @@ int compareLevel(const QString& a, const QString& b, quint32 Weights::*level) {
 // Rows of the full width of the list or of its sideways extent, never elided.
 class RowDelegate : public QStyledItemDelegate {
   public:
-    explicit RowDelegate(const ListBox* list) : QStyledItemDelegate(nullptr), list_(list) {}
+    // Owned by its list, so that it goes with it.
+    explicit RowDelegate(ListBox* list) : QStyledItemDelegate(list), list_(list) {}
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const QSize hint = QStyledItemDelegate::sizeHint(option, index);
