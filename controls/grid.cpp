@@ -203,10 +203,14 @@ void Grid::syncCursor() {
     if (row_ < 1 || col_ < 1) {
         return;
     }
+    // Setting the current cell does not scroll either: only the top row does.
+    const bool autoScrolls = hasAutoScroll();
+    setAutoScroll(false);
     syncing_ = true;
     selectionModel()->setCurrentIndex(model_->QAbstractTableModel::index(row_ - 1, col_ - 1),
                                       QItemSelectionModel::NoUpdate);
     syncing_ = false;
+    setAutoScroll(autoScrolls);
 }
 
 QString Grid::cellText(int row, int col) const {

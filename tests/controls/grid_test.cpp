@@ -226,6 +226,9 @@ TEST_F(GridTest, TopRowAndColumnWidthsInTwips) {
     grid.setTopRow(100);
     EXPECT_EQ(grid.topRow(), 100);
     EXPECT_EQ(grid.rowAt(0), 99);
+    // Only the top row scrolls; the current cell does not.
+    grid.setCurrentCell(2000, 3);
+    EXPECT_EQ(grid.topRow(), 100);
     grid.setTopRow(0);
     EXPECT_EQ(grid.topRow(), 1);
 
