@@ -172,7 +172,10 @@ QString QtDesktop::inputBox(const QString& prompt, const QString& title,
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(titleOrProgramName(title));
-    dialog.setLabelText(prompt);
+    // The prompt's lines are broken with a carriage return too (the narrowing questions).
+    QString shown = prompt;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    dialog.setLabelText(shown);
     dialog.setTextValue(defaultText);
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Mégse"));

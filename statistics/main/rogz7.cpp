@@ -222,6 +222,10 @@ void rogz7::Grid1_KeyUp(int keyCode) {
         return;
     }
     if (isDigitKey(keyCode)) {
+        // Taken at the key press: an arrow still held down may have moved the grid's cursor
+        // without its key-up, so the edited cell follows the cursor first.
+        aktsor = elozosor = Grid1.row();
+        aktoszlop = elozooszlop = Grid1.col();
         const QChar digit(u'0' + (keyCode >= 96 ? keyCode - 96 : keyCode - 48));
         Text2.setText(QString(digit));
         Text2.setFocus();

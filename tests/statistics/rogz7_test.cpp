@@ -233,6 +233,18 @@ TEST_F(Rogz7, EnterCommitsAndFourteenEntersFillARow) {
     EXPECT_EQ(w.Grid1.col(), 1);
 }
 
+TEST_F(Rogz7, ADigitPressedWhileAnArrowIsDownGoesToTheCellInView) {
+    rogz7& w = open();
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w.Grid1, &down);
+    typeKey(w.Grid1, Qt::Key_7, "7", &w.Text2);
+    enter(w);
+    EXPECT_EQ(w.Grid1.cellText(1, 1), "");
+    EXPECT_EQ(w.Grid1.cellText(2, 1), "07");
+    EXPECT_EQ(w.Grid1.row(), 2);
+    EXPECT_EQ(w.Grid1.col(), 2);
+}
+
 TEST_F(Rogz7, ArrowsInTheEditorCommitAndStayWithinTheRow) {
     rogz7& w = open();
     w.Grid1.setCurrentCell(1, 14);
