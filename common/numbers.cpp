@@ -125,7 +125,7 @@ QString plainNumber(double value, bool leadingZero) {
         out += exp < 0 ? "E-" : "E+";
         std::string e = std::to_string(std::abs(exp));
         if (e.size() < 2) {
-            e.insert(0, "0");
+            e.insert(e.begin(), '0');
         }
         out += e;
     } else if (exp < 0) {
@@ -191,7 +191,7 @@ void roundedDecimal(double value, int decimals, std::string& intPart, std::strin
             }
         }
         if (i < 0) {
-            all.insert(0, "1");
+            all.insert(all.begin(), '1');
             ++point;
         }
     }
