@@ -9,6 +9,8 @@
 
 #include <QDir>
 
+#include <functional>
+
 namespace tomvik {
 namespace {
 
@@ -127,21 +129,21 @@ TEST_F(HibasakTest, TheFourTriples) {
 
 TEST_F(HibasakTest, RefusedMissesOnlyShowE) {
     struct Case {
-        void (hibasak::*click)();
+        std::function<void()> click;
         int e;
         int t;
     };
-    const Case cases[] = {{&hibasak::Command3D4_Click, 3, 2},
-                          {&hibasak::Command3D4_Click, 3, 4},
-                          {&hibasak::Command3D5_Click, 4, 3},
-                          {&hibasak::Command3D5_Click, 4, 4},
-                          {&hibasak::Command3D3_Click, 5, 4}};
+    const Case cases[] = {{[&] { w.Command3D4_Click(); }, 3, 2},
+                          {[&] { w.Command3D4_Click(); }, 3, 4},
+                          {[&] { w.Command3D5_Click(); }, 4, 3},
+                          {[&] { w.Command3D5_Click(); }, 4, 4},
+                          {[&] { w.Command3D3_Click(); }, 5, 4}};
     load(kFour);
     for (const Case& c : cases) {
         w.Picture2.haladas(1, 2);
         misses(c.t);
         desktop.clearCalls();
-        (w.*c.click)();
+        c.click();
         EXPECT_EQ(w.Label5.caption(), QString::number(c.e));
         EXPECT_TRUE(w.Picture2.isEmpty());
         EXPECT_EQ(w.List1.count(), 4);
