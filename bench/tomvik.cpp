@@ -248,9 +248,9 @@ class RatioReporter final : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
     const std::vector<KeyCase> shared = {
-        {"11 numbers E5 1 hiba 150 lines", randomKey(1, 11, 5, 150), 5, 1},
-        {"14 numbers E7 2 hiba 100 lines", randomKey(2, 14, 7, 100), 7, 2},
-        {"12 numbers E6 1 hiba 200 lines", coveringKey(3, 12, 6, 1, 200), 6, 1},
+        {"12 numbers E6 1 hiba 300 lines", coveringKey(3, 12, 6, 1, 300), 6, 1},
+        {"14 numbers E7 2 hiba 200 lines", randomKey(2, 14, 7, 200), 7, 2},
+        {"16 numbers E7 2 hiba 150 lines", randomKey(1, 16, 7, 150), 7, 2},
     };
     const std::vector<KeyCase> large = {
         {"20 numbers E7 2 hiba 30001 lines", randomKey(4, 20, 7, 30001), 7, 2},
