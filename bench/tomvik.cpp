@@ -221,7 +221,7 @@ class RatioReporter final : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            seconds_[run.benchmark_name()] =
+            seconds_[run.run_name.function_name] =
                 run.real_accumulated_time / static_cast<double>(run.iterations);
         }
     }
@@ -250,6 +250,7 @@ int main(int argc, char** argv) {
     const std::vector<KeyCase> shared = {
         {"12 numbers E6 1 hiba 300 lines", coveringKey(3, 12, 6, 1, 300), 6, 1},
         {"14 numbers E7 2 hiba 200 lines", randomKey(2, 14, 7, 200), 7, 2},
+        {"14 numbers E7 2 hiba 400 lines", randomKey(9, 14, 7, 400), 7, 2},
         {"16 numbers E7 2 hiba 150 lines", randomKey(1, 16, 7, 150), 7, 2},
     };
     const std::vector<KeyCase> large = {

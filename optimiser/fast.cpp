@@ -46,6 +46,12 @@ class CoveredSets {
             w_[static_cast<std::size_t>(v)] = v <= s_ ? rows.weight(row, v) : 0;
             suffix_[static_cast<std::size_t>(v)] = v <= s_ ? rows.suffix(row, v) : 0;
         }
+        next_[static_cast<std::size_t>(s_) + 1] = s_ + 1;
+        next_[static_cast<std::size_t>(s_) + 2] = s_ + 1;
+        for (int v = s_; v >= 1; --v) {
+            next_[static_cast<std::size_t>(v)] =
+                w_[static_cast<std::size_t>(v)] > 0 ? v : next_[static_cast<std::size_t>(v) + 1];
+        }
     }
 
     Visit walk() { return e_ == 0 ? Visit::Continue : step(0, 1, 0, 0); }
@@ -62,28 +68,31 @@ class CoveredSets {
     Visit step(int pos, int x, int wsum, std::uint64_t rank) {
         const int r = e_ - pos;
         const int last = s_ - r + 1;
-        if (r == 1) {
-            for (int v = x; v <= last; ++v) {
-                if (wsum + w_[static_cast<std::size_t>(v)] >= q_) {
+        // Once a number off the row can no longer lead to a covered set, no later one can:
+        // from there on only the row's own numbers are tried.
+        bool rowOnly = false;
+        for (int v = x; v <= last; v = rowOnly ? next_[static_cast<std::size_t>(v) + 1] : v + 1) {
+            if (wsum + reach(v, r) < q_) {
+                break;
+            }
+            const int wv = w_[static_cast<std::size_t>(v)];
+            const int nw = wsum + wv;
+            if (r == 1) {
+                if (nw >= q_) {
                     const Visit res = f_(rank + c(v, pos));
                     if (res != Visit::Continue) {
                         return res;
                     }
-                } else if (wsum + reach(v + 1, 1) < q_) {
-                    break;
+                } else if (wv == 0) {
+                    rowOnly = true;
                 }
-            }
-            return Visit::Continue;
-        }
-        for (int v = x; v <= last; ++v) {
-            if (wsum + reach(v, r) < q_) {
-                break;
-            }
-            const int next = wsum + w_[static_cast<std::size_t>(v)];
-            if (next + reach(v + 1, r - 1) < q_) {
                 continue;
             }
-            const Visit res = step(pos + 1, v + 1, next, rank + c(v, pos));
+            if (nw + reach(v + 1, r - 1) < q_) {
+                rowOnly = rowOnly || wv == 0;
+                continue;
+            }
+            const Visit res = step(pos + 1, v + 1, nw, rank + c(v, pos));
             if (res != Visit::Continue) {
                 return res;
             }
@@ -99,6 +108,8 @@ class CoveredSets {
     F& f_;
     std::array<int, 130> w_{};
     std::array<int, 130> suffix_{};
+    // The row's first number from v on (S + 1 when none).
+    std::array<int, 131> next_{};
 };
 
 template <class Count>
@@ -326,15 +337,35 @@ std::uint64_t coveredCount(const KeyRows& rows, int row, int e, int q) {
 // True when the rows together cover fewer sets than there are: some set is then uncovered.
 bool tooFewCovered(const KeyRows& rows, int e, int q, std::uint64_t total) {
     std::uint64_t sum = 0;
-    std::map<std::vector<int>, std::uint64_t> seen;
+    // Rows without repeated numbers cover a count that depends on their size alone.
+    std::vector<std::uint64_t> plain(static_cast<std::size_t>(rows.s()) + 1, 0);
+    std::vector<char> known(plain.size(), 0);
+    std::map<std::vector<int>, std::uint64_t> repeated;
     for (int r = 0; r < rows.rows(); ++r) {
-        std::vector<int> ws = rows.weights(r);
-        std::sort(ws.begin(), ws.end());
-        auto it = seen.find(ws);
-        if (it == seen.end()) {
-            it = seen.emplace(std::move(ws), coveredCount(rows, r, e, q)).first;
+        int d = 0;
+        bool single = true;
+        for (int v = 1; v <= rows.s(); ++v) {
+            const int w = rows.weight(r, v);
+            d += w > 0 ? 1 : 0;
+            single = single && w <= 1;
         }
-        sum += it->second;
+        std::uint64_t count = 0;
+        if (single) {
+            if (!known[static_cast<std::size_t>(d)]) {
+                known[static_cast<std::size_t>(d)] = 1;
+                plain[static_cast<std::size_t>(d)] = coveredCount(rows, r, e, q);
+            }
+            count = plain[static_cast<std::size_t>(d)];
+        } else {
+            std::vector<int> ws = rows.weights(r);
+            std::sort(ws.begin(), ws.end());
+            auto it = repeated.find(ws);
+            if (it == repeated.end()) {
+                it = repeated.emplace(std::move(ws), coveredCount(rows, r, e, q)).first;
+            }
+            count = it->second;
+        }
+        sum += count;
         if (sum >= total) {
             return false;
         }
@@ -370,16 +401,15 @@ RunResult fastRun(RunHost& host, const RunParams& params, Pacer& pacer, Strategy
 
     std::unique_ptr<KeyRows> rows;
     if (setsExist && !everyRowCovers) {
-        std::vector<std::vector<int>> cells(static_cast<std::size_t>(bigN));
+        std::vector<int> cells;
+        cells.reserve(static_cast<std::size_t>(bigN) * static_cast<std::size_t>(n));
         for (int r = 0; r < bigN; ++r) {
             const QString item = host.line(r);
-            auto& row = cells[static_cast<std::size_t>(r)];
-            row.reserve(static_cast<std::size_t>(n));
             for (int j = 1; j <= n; ++j) {
-                row.push_back(numberAt(item, j).value_or(0));
+                cells.push_back(numberAt(item, j).value_or(0));
             }
         }
-        rows = std::make_unique<KeyRows>(cells, s);
+        rows = std::make_unique<KeyRows>(cells, n, s);
     }
     std::unique_ptr<Engine> engine;
     std::optional<bool> everyCovered;

@@ -38,15 +38,17 @@ std::uint64_t binomial(int n, int k) {
     return binomials().c[n][k];
 }
 
-KeyRows::KeyRows(const std::vector<std::vector<int>>& cells, int szamdb)
-    : rows_(static_cast<int>(cells.size())),
+KeyRows::KeyRows(const std::vector<int>& cells, int n, int szamdb)
+    : rows_(n > 0 ? static_cast<int>(cells.size() / static_cast<std::size_t>(n)) : 0),
       s_(szamdb),
       stride_(static_cast<std::size_t>(szamdb) + 2) {
     weight_.assign(static_cast<std::size_t>(rows_) * stride_, 0);
     suffix_.assign(static_cast<std::size_t>(rows_) * stride_, 0);
     maxWeight_.assign(static_cast<std::size_t>(rows_), 0);
     for (int r = 0; r < rows_; ++r) {
-        for (const int v : cells[static_cast<std::size_t>(r)]) {
+        for (int j = 0; j < n; ++j) {
+            const int v = cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(n) +
+                                static_cast<std::size_t>(j)];
             if (v >= 1 && v <= s_) {
                 ++weight_[index(r, v)];
             }

@@ -32,7 +32,8 @@ class Ticker {
 // never match any set and have no weight.
 class KeyRows {
   public:
-    KeyRows(const std::vector<std::vector<int>>& cells, int szamdb);
+    // cells: n numbers a row, row after row.
+    KeyRows(const std::vector<int>& cells, int n, int szamdb);
 
     int rows() const { return rows_; }
     int s() const { return s_; }
