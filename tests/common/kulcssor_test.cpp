@@ -1,6 +1,11 @@
 #include "common/kulcssor.h"
 
+#include "platform/textfile.h"
+
 #include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -48,6 +53,32 @@ TEST(Kulcssor, EverySlotComesBackRaw) {
         EXPECT_EQ(kulcssorNumbers(QString::fromUtf8(c.line)), c.numbers) << c.line;
     }
     EXPECT_EQ(common::kulcssorValues("1.5"), std::vector<double>{1.5});
+}
+
+TEST(Kulcssor, KeyFileOfLinesOfDifferentCountsRoundTrips) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("ykulcs.txt");
+    const std::vector<std::vector<int>> lines = {{3, 12, 35}, {5}, {1, 2, 3, 4, 5, 6, 7}};
+    platform::TextWriter writer(path);
+    for (const auto& numbers : lines) {
+        writer.writePlain(kulcssorText(numbers));
+    }
+    ASSERT_TRUE(writer.commit());
+
+    // Plain lines: no quotes, no header, nothing between the lines.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("03 12 35 \r\n05 \r\n01 02 03 04 05 06 07 \r\n"));
+
+    platform::TextReader reader(path);
+    std::vector<std::vector<int>> read;
+    QString line;
+    do {
+        ASSERT_TRUE(reader.readLine(line));
+        read.push_back(kulcssorNumbers(line));
+    } while (!reader.atEnd());
+    EXPECT_EQ(read, lines);
 }
 
 }  // namespace
