@@ -175,15 +175,15 @@ hibasak::hibasak(Tomvik& app)
     Command3D23.setForeColor(QColor(255, 0, 255));
     placeChild(Label6, 6120, 4050, 1200, 255);
 
-    placeChild(Command3D11, 3840, 5640, 1560, 495);
+    placeChild(Command3D11, 3840, 5640, 1800, 495);
     Command3D11.setForeColor(QColor(0, 128, 128));
-    placeChild(Command3D1, 5460, 5640, 1320, 495);
+    placeChild(Command3D1, 5700, 5640, 1260, 495);
     Command3D1.setForeColor(QColor(255, 0, 255));
-    placeChild(Command3D24, 6840, 5640, 1200, 495);
+    placeChild(Command3D24, 7020, 5640, 1140, 495);
     Command3D24.setForeColor(QColor(192, 96, 0));
     Command3D24.setMouseTracking(true);
     Command3D24.installEventFilter(this);
-    placeChild(Command3D2, 8100, 5640, 1380, 495);
+    placeChild(Command3D2, 8220, 5640, 1260, 495);
     Command3D2.setForeColor(QColor(255, 0, 0));
 
     connect(&Command3D23, &controls::Button3D::Click, this, [this] { Command3D23_Click(); });
