@@ -259,6 +259,8 @@ int main(int argc, char** argv) {
         {"24 numbers E8 1 hiba covering 30001", coveringKey(6, 24, 8, 1, 30001), 8, 1},
         {"35 numbers E7 1 hiba 30001 lines", randomKey(7, 35, 7, 30001), 7, 1},
         {"35 numbers E7 2 hiba 30001 lines", randomKey(8, 35, 7, 30001), 7, 2},
+        // C(40, 10) sets are too many for a count each: the depth-first variant.
+        {"40 numbers E10 3 hiba 30001 lines", randomKey(10, 40, 10, 30001), 10, 3},
     };
     for (const KeyCase& c : shared) {
         benchmark::RegisterBenchmark(("literal/" + c.name).c_str(),
