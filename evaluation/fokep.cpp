@@ -11,6 +11,7 @@
 
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -37,6 +38,15 @@ void widenScrolling(controls::ListBox& list) {
 void framed(controls::Label& label) {
     label.setBorder(true);
     label.setBackColor(Qt::white);
+}
+
+// The width a list needs to show a whole archive line (46 characters) beside its scroll bar.
+int archiveLinePixels(const controls::ListBox& list) {
+    const QString line = QStringLiteral("0000") + QStringLiteral(" 00").repeated(14);
+    const QStyle* style = list.style();
+    const int textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    return list.fontMetrics().horizontalAdvance(line) + 2 * textMargin + 2 * list.frameWidth() +
+           style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list) + 2;
 }
 
 // The week shown in Text3 is redrawn about ten times a second during a run, not every week:
@@ -167,6 +177,12 @@ bool FOKEP::Form_Load() {
     options.widthTwips = 4740;
     options.topmost = true;
     nyeroszam_ = std::make_unique<common::nyeroszam>(options);
+    // The window shows whole archive lines; a font wider than the original's needs more room.
+    const int missing = archiveLinePixels(nyeroszam_->List5) - nyeroszam_->List5.width();
+    if (missing > 0) {
+        options.widthTwips += controls::pixelsToTwips(missing);
+        nyeroszam_ = std::make_unique<common::nyeroszam>(options);
+    }
     nyeroszam_->List5.setItems(*archive);
 
     const QString last = archive->isEmpty() ? QString() : archive->last();

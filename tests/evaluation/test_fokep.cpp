@@ -7,8 +7,10 @@
 #include "tests/support/scripteddesktop.h"
 #include "tests/support/tempprogramfolder.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontMetrics>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -106,6 +108,20 @@ TEST_F(Fokep, StartUpListsKeyFilesAndShowsTheArchive) {
 
     w.Form_DblClick();
     EXPECT_TRUE(nyero->isVisible());
+}
+
+// The winning-numbers window is wide enough for whole archive lines, in whatever font.
+TEST_F(Fokep, WinningNumbersShowWholeArchiveLines) {
+    writeArchive(twelveWeeks());
+    FOKEP& w = load();
+    common::nyeroszam* nyero = w.nyeroszam();
+    ASSERT_NE(nyero, nullptr);
+    nyero->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(nyero->List5.verticalScrollBar()->isVisible());
+    const int text = nyero->List5.fontMetrics().horizontalAdvance(nyero->List5.item(0));
+    // The item's text starts a few pixels in from the viewport's edges.
+    EXPECT_GE(nyero->List5.viewport()->width(), text + 6);
 }
 
 TEST_F(Fokep, OneWeekArchiveAndATrailingEmptyRecord) {
