@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QStyle>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -47,6 +48,15 @@ int archiveLinePixels(const controls::ListBox& list) {
     const int textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
     return list.fontMetrics().horizontalAdvance(line) + 2 * textMargin + 2 * list.frameWidth() +
            style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list) + 2;
+}
+
+// Where the text layout of a list's rows puts its first tab stop.
+double tabStopPixels(const QFont& font) {
+    QTextLayout layout(QStringLiteral("\t"), font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return line.cursorToX(1);
 }
 
 // The week shown in Text3 is redrawn about ten times a second during a run, not every week:
@@ -159,7 +169,10 @@ bool FOKEP::Form_Load() {
     const TextWidth width = [&metrics](const QString& text) {
         return static_cast<int>(metrics.horizontalAdvance(text) * controls::twipsPerPixel() + 0.5);
     };
-    const std::vector<KeyFileItem> listed = listKeyFiles(folder_.path(), width);
+    // The list draws a tab to its text layout's next stop, not where the original's did.
+    const int limit = nameColumnLimit(tabStopPixels(List4.font()) * controls::twipsPerPixel(),
+                                      controls::twipsPerPixel());
+    const std::vector<KeyFileItem> listed = listKeyFiles(folder_.path(), width, limit);
     nameItems_ = nameOrder(listed, &controls::ListBox::compareItems);
     dateItems_ = dateOrder(listed, &controls::ListBox::compareItems);
     showKeyItems();

@@ -42,14 +42,23 @@ QString itemDate(const QDateTime& modified) {
     return padOrCut(modified.toString(QStringLiteral("yyyy.MM.dd. ")), 12);
 }
 
-QString keyFileItem(const QString& fileName, const QDateTime& modified, const TextWidth& width) {
+int nameColumnLimit(double stopTwips, double twipsPerPixel) {
+    const auto stops = static_cast<int>(kNameColumnTwips / stopTwips);
+    if (stops < 1) {
+        return kNameColumnTwips;
+    }
+    return static_cast<int>(stops * stopTwips - twipsPerPixel);
+}
+
+QString keyFileItem(const QString& fileName, const QDateTime& modified, const TextWidth& width,
+                    int limitTwips) {
     const QString lower = fileName.toLower();
     QString column = padOrCut(lower, 32);
     if (lower.size() > 32) {
         column.replace(30, 2, QStringLiteral(".."));
     }
     int k = 0;
-    while (k < 30 && width(column) > kNameColumnTwips) {
+    while (k < 30 && width(column) > limitTwips) {
         ++k;
         column = padOrCut(lower, 32 - k);
     }
@@ -68,7 +77,8 @@ bool isSevenNumberField(const QString& field) {
     return trimmed.size() == 20 && trimmed.at(2) == u' ';
 }
 
-std::vector<KeyFileItem> listKeyFiles(const QString& folder, const TextWidth& width) {
+std::vector<KeyFileItem> listKeyFiles(const QString& folder, const TextWidth& width,
+                                      int limitTwips) {
     std::vector<KeyFileItem> items;
     const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.txt")}, QDir::Files,
                                                            QDir::Name | QDir::IgnoreCase);
@@ -83,7 +93,7 @@ std::vector<KeyFileItem> listKeyFiles(const QString& folder, const TextWidth& wi
         if (!isSevenNumberField(firstField(file.filePath()))) {
             continue;
         }
-        items.push_back({keyFileItem(name, file.lastModified(), width), name});
+        items.push_back({keyFileItem(name, file.lastModified(), width, limitTwips), name});
     }
     return items;
 }

@@ -26,9 +26,15 @@ inline constexpr int kMaxListedFiles = 32737;
 // The 12-character date of an item: "yyyy.MM.dd. ", whatever the locale.
 QString itemDate(const QDateTime& modified);
 
-// The item of a key file: its name in lower case padded or cut to fit (a cut name ends in
-// ".."), a tab and the date.
-QString keyFileItem(const QString& fileName, const QDateTime& modified, const TextWidth& width);
+// The widest name column for a list whose text layout sets tab stops every stopTwips: the
+// column ends before the last stop within kNameColumnTwips, so that every row's tab reaches the
+// same stop and the dates stand in one column.
+int nameColumnLimit(double stopTwips, double twipsPerPixel);
+
+// The item of a key file: its name in lower case padded or cut to fit in limitTwips (a cut name
+// ends in ".."), a tab and the date.
+QString keyFileItem(const QString& fileName, const QDateTime& modified, const TextWidth& width,
+                    int limitTwips = kNameColumnTwips);
 
 // The name column of an item: the item without its tab and date.
 QString nameColumn(const QString& item);
@@ -38,7 +44,8 @@ bool isSevenNumberField(const QString& field);
 
 // The seven-number key files of a folder (*.txt, in the listing's alphabetical order), each
 // tested by the first field of its first line only, read capped.
-std::vector<KeyFileItem> listKeyFiles(const QString& folder, const TextWidth& width);
+std::vector<KeyFileItem> listKeyFiles(const QString& folder, const TextWidth& width,
+                                      int limitTwips = kNameColumnTwips);
 
 // The orders of the sorted lists, by their one comparison (negative, 0, positive); equal items
 // keep their listing order.

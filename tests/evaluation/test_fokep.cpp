@@ -12,6 +12,9 @@
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextLayout>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +111,34 @@ TEST_F(Fokep, StartUpListsKeyFilesAndShowsTheArchive) {
 
     w.Form_DblClick();
     EXPECT_TRUE(nyero->isVisible());
+}
+
+// Whatever the name, every row's tab reaches the same stop of the list's text layout, and the
+// date ends inside the list beside its scroll bar.
+TEST_F(Fokep, DatesStandInOneColumn) {
+    writeArchive(twelveWeeks());
+    const char letters[] = "wmia0xq_do";
+    for (int k = 0; k < 40; ++k) {
+        folder.writeLines(
+            QString(10 + k % 25, QChar(letters[k % 10])) + QString::number(k) + ".txt", {kSeven});
+    }
+    FOKEP& w = load();
+    w.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w.List4.count(), 40);
+    ASSERT_TRUE(w.List4.verticalScrollBar()->isVisible());
+    QList<qreal> dateStarts;
+    for (const QString& item : w.List4.items()) {
+        QTextLayout layout(item, w.List4.font());
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        const qsizetype tab = item.indexOf(u'\t');
+        dateStarts.append(line.cursorToX(static_cast<int>(tab + 1)));
+        EXPECT_LE(line.naturalTextWidth() + 6, w.List4.viewport()->width()) << item.toStdString();
+    }
+    EXPECT_EQ(std::count(dateStarts.begin(), dateStarts.end(), dateStarts.first()), 40)
+        << dateStarts.first() << " " << *std::max_element(dateStarts.begin(), dateStarts.end());
 }
 
 // The winning-numbers window is wide enough for whole archive lines, in whatever font.
