@@ -10,6 +10,9 @@
 #include "statistics/main/kenosta.h"
 #include "statistics/main/rogz7.h"
 #include "statistics/main/tetszol.h"
+#include "statistics/triplets/notriad.h"
+#include "statistics/triplets/triad.h"
+#include "statistics/triplets/valaszt.h"
 
 #include <QDir>
 
@@ -30,6 +33,21 @@ Orbex::Orbex(platform::ProgramFolder folder, platform::Desktop& desktop, Options
       info_([] { return new INFO(); }),
       rogz7_([this] { return new rogz7(*this); }),
       tetszol_([this] { return new tetszol(*this); }),
+      triad_([this] {
+          auto* window = new triad(*this);
+          window->Form_Load();
+          return window;
+      }),
+      valaszt_([this] {
+          auto* window = new valaszt(*this);
+          window->Form_Load();
+          return window;
+      }),
+      notriad_([this] {
+          auto* window = new notriad(*this);
+          window->Form_Load();
+          return window;
+      }),
       kenosta_([this] { return new kenosta(*this); }) {}
 
 Orbex::~Orbex() = default;
@@ -68,6 +86,30 @@ tetszol& Orbex::tetszolForm() {
 
 tetszol* Orbex::tetszolIfLoaded() const {
     return tetszol_.loaded();
+}
+
+triad& Orbex::triadForm() {
+    return triad_.get();
+}
+
+triad* Orbex::triadIfLoaded() const {
+    return triad_.loaded();
+}
+
+valaszt& Orbex::valasztForm() {
+    return valaszt_.get();
+}
+
+valaszt* Orbex::valasztIfLoaded() const {
+    return valaszt_.loaded();
+}
+
+notriad& Orbex::notriadForm() {
+    return notriad_.get();
+}
+
+notriad* Orbex::notriadIfLoaded() const {
+    return notriad_.loaded();
 }
 
 bool Orbex::start() {
@@ -112,7 +154,27 @@ void Orbex::showTetszol() {
     }
 }
 
-void Orbex::showTriad() {}
+namespace {
+
+void showModeless(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+}  // namespace
+
+void Orbex::showTriad() {
+    showModeless(triadForm());
+}
+
+void Orbex::showValaszt() {
+    showModeless(valasztForm());
+}
+
+void Orbex::showNotriad() {
+    showModeless(notriadForm());
+}
 void Orbex::showParok() {}
 void Orbex::showLeggyak() {}
 void Orbex::showInterval() {}

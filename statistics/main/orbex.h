@@ -28,6 +28,9 @@ class kenosta;
 class INFO;
 class rogz7;
 class tetszol;
+class triad;
+class valaszt;
+class notriad;
 
 // The application object: the program folder, the desktop, the program-wide tables (inherited,
 // under their own names: app.huzasdb, app.pardb, ...) and every window of Orbex, each created
@@ -68,12 +71,20 @@ class Orbex : public ProgramTables {
     rogz7* rogz7IfLoaded() const;
     tetszol& tetszolForm();
     tetszol* tetszolIfLoaded() const;
+    triad& triadForm();
+    triad* triadIfLoaded() const;
+    valaszt& valasztForm();
+    valaszt* valasztIfLoaded() const;
+    notriad& notriadForm();
+    notriad* notriadIfLoaded() const;
 
     // Windows of the menu that come with their own changes: each opens its window once that
     // window exists, and does nothing until then.
     void showRogz7();    // the archive editor, modal
     void showTetszol();  // the arbitrary selection, modal
-    void showTriad();
+    void showTriad();    // the triplet window, modeless
+    void showValaszt();  // the number picker, modeless; brought forward when open
+    void showNotriad();  // the never-drawn triplet grid, modeless; brought forward when open
     void showParok();
     void showLeggyak();
     void showInterval();
@@ -101,6 +112,10 @@ class Orbex : public ProgramTables {
     controls::FormHolder<INFO> info_;
     controls::FormHolder<rogz7> rogz7_;
     controls::FormHolder<tetszol> tetszol_;
+    // Before the windows that read it.
+    controls::FormHolder<triad> triad_;
+    controls::FormHolder<valaszt> valaszt_;
+    controls::FormHolder<notriad> notriad_;
     // Last, so that it goes first: the main window reads the others while it closes.
     controls::FormHolder<kenosta> kenosta_;
 };

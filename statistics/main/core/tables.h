@@ -67,6 +67,15 @@ struct ProgramTables {
     Table<int, 0, 35> gyakorisag;
     // The numbers of the orbex.txt line Start is reading, elements 1 to 7 (Start's own).
     Table<int, 0, 20> huzasszamok;
+
+    // The triplet windows' own: the result of the last kombin and the triplet text of the last
+    // triadkeres.
+    qint32 kombinertek = 0;
+    QString triadszoveg;
+    // The numbers handed over by the number picker, slots 1 to 10 (0: empty); slot 0 unused.
+    Table<int, 0, 10> valasztott;
+    // Which list of the triplet window the never-drawn grid counts over: 3 or 5.
+    int notriadlista = 0;
 };
 
 }  // namespace orbex

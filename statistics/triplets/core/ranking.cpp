@@ -1,0 +1,102 @@
+#include "statistics/triplets/core/ranking.h"
+
+#include "common/numbers.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace orbex {
+
+namespace {
+
+bool fitsInt16(long long v) {
+    return v >= -32768 && v <= 32767;
+}
+
+}  // namespace
+
+bool kombin(int n, int k, qint32& kombinertek) {
+    kombinertek = 0;
+    if (k > n) {
+        return true;
+    }
+    if (!fitsInt16(static_cast<long long>(k) + 1) || !fitsInt16(static_cast<long long>(n) - k)) {
+        return false;
+    }
+    double p = 1.0;
+    for (int i = k + 1; i <= n; ++i) {
+        p *= i;
+    }
+    double q = 1.0;
+    for (int j = 1; j <= n - k; ++j) {
+        q *= j;
+    }
+    const double quotient = std::nearbyint(p / q);
+    if (!std::isfinite(quotient) || quotient > std::numeric_limits<qint32>::max() ||
+        quotient < std::numeric_limits<qint32>::min()) {
+        return false;
+    }
+    kombinertek = static_cast<qint32>(common::roundHalfEven(p / q));
+    return true;
+}
+
+qint32 binomial(int n, int k) {
+    qint32 value = 0;
+    kombin(n, k, value);
+    return value;
+}
+
+qint32 tripletOrdinal(int a, int b, int c) {
+    const int n = tripletNumbers;
+    return binomial(n, 3) - binomial(n - a, 3) - binomial(n - b, 2) - binomial(n - c, 1);
+}
+
+QString tripletText(int a, int b, int c) {
+    return common::formaz(a, QStringLiteral("00")) + common::formaz(b, QStringLiteral("00")) +
+           common::formaz(c, QStringLiteral("00"));
+}
+
+bool triadkeres(qint32 ordinal, QString& triadszoveg) {
+    constexpr int n = tripletNumbers;
+    constexpr int k = 3;
+    constexpr int workSlots = 10;
+    std::array<int, workSlots> t{};
+    const qint32 total = binomial(n, k);
+    int pos = 0;
+    int lo = 1;
+    for (;;) {
+        // The search has stepped past its working workSlots: no triplet has this ordinal.
+        if (pos >= workSlots) {
+            return false;
+        }
+        int hi = n - k + pos + 1;
+        qint32 v = 0;
+        int mid = 0;
+        for (;;) {
+            mid = lo + (hi + 1 - lo) / 2;
+            for (int i = pos; i < workSlots; ++i) {
+                t[static_cast<std::size_t>(i)] = mid + (i - pos);
+            }
+            v = total - binomial(n - t[0], 3) - binomial(n - t[1], 2) - binomial(n - t[2], 1);
+            if (v == ordinal || mid == hi) {
+                break;
+            }
+            if (v > ordinal) {
+                hi = mid;
+            } else {
+                lo = mid;
+            }
+        }
+        if (v == ordinal) {
+            break;
+        }
+        t[static_cast<std::size_t>(pos)] = lo;
+        ++pos;
+        ++lo;
+    }
+    triadszoveg = tripletText(t[0], t[1], t[2]);
+    return true;
+}
+
+}  // namespace orbex
