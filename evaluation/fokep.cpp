@@ -336,6 +336,7 @@ void FOKEP::Command3D3_Click() {
             options.fileName = path;
         }
     }
+    dialogFileName_ = options.fileName;
     options.filter = kDialogFilter;
     options.filterIndex = 1;
     options.defaultExt = QStringLiteral("txt");
@@ -344,7 +345,8 @@ void FOKEP::Command3D3_Click() {
         Label8.setCaption(QString());
         return;
     }
-    dialogFileName_ = QFileInfo(*chosen).fileName();
+    // The whole path, as the dialog reports it: its next use opens in that file's folder.
+    dialogFileName_ = *chosen;
     Label8.setCaption(*chosen);
     const std::optional<LoadedKey> key = loadKeyLines(*chosen);
     if (!key) {

@@ -114,7 +114,7 @@ class FOKEP : public controls::Form {
     std::vector<KeyFileItem> nameItems_;
     std::vector<KeyFileItem> dateItems_;
     int utolsosorszam_ = 0;
-    // The open dialog remembers the file name of its previous use.
+    // The open dialog keeps the file name of its previous use (a chosen file with its path).
     QString dialogFileName_;
     QElapsedTimer progressTimer_;
 };

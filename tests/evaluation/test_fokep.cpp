@@ -370,6 +370,19 @@ TEST_F(Fokep, KeyChoiceThroughTheDialog) {
     EXPECT_EQ(w.Label8.caption(), "");  // cancelled
     w.Command3D1_Click();
     EXPECT_EQ(messages().last(), "Hibás kulcs kijelölés !");
+
+    // Without a remembered path the dialog keeps its previous file: a cancelled preset, and a
+    // file chosen elsewhere, which it then opens beside.
+    folder.remove("filenev.txt");
+    desktop.answerOpen(path);
+    w.Command3D3_Click();
+    desktop.answerOpen(std::nullopt);
+    w.Command3D3_Click();
+    const auto later = desktop.calls(testsupport::ScriptedDesktop::Kind::OpenDialog);
+    ASSERT_EQ(later.size(), 4u);
+    EXPECT_EQ(later[2].dialog.fileName, "csak_nev.txt");
+    EXPECT_EQ(QFileInfo(later[3].dialog.fileName).absolutePath(), other.path());
+    EXPECT_EQ(QFileInfo(later[3].dialog.fileName).fileName(), "sajat.txt");
 }
 
 TEST_F(Fokep, LongKeyThroughTheDialog) {
