@@ -13,6 +13,10 @@
 #include "statistics/triplets/notriad.h"
 #include "statistics/triplets/triad.h"
 #include "statistics/triplets/valaszt.h"
+#include "statistics/views/interval.h"
+#include "statistics/views/intot.h"
+#include "statistics/views/szamveg.h"
+#include "statistics/views/tapadas.h"
 
 #include <QDir>
 
@@ -20,7 +24,14 @@ namespace orbex {
 
 namespace {
 const QString kListTitle = QStringLiteral("Kesmar-Soft/2010");
+
+// A window created on first reference is loaded at once, as referring to it loaded it.
+template <class T>
+T* loaded(T* window) {
+    window->Form_Load();
+    return window;
 }
+}  // namespace
 
 Orbex::Orbex(platform::ProgramFolder folder, platform::Desktop& desktop)
     : Orbex(std::move(folder), desktop, Options{}) {}
@@ -48,6 +59,10 @@ Orbex::Orbex(platform::ProgramFolder folder, platform::Desktop& desktop, Options
           window->Form_Load();
           return window;
       }),
+      interval_([this] { return loaded(new interval(*this)); }),
+      szamveg_([this] { return loaded(new szamveg(*this)); }),
+      intot_([this] { return loaded(new intot(*this)); }),
+      tapadas_([this] { return loaded(new tapadas(*this)); }),
       kenosta_([this] { return new kenosta(*this); }) {}
 
 Orbex::~Orbex() = default;
@@ -110,6 +125,38 @@ notriad& Orbex::notriadForm() {
 
 notriad* Orbex::notriadIfLoaded() const {
     return notriad_.loaded();
+}
+
+interval& Orbex::intervalForm() {
+    return interval_.get();
+}
+
+interval* Orbex::intervalIfLoaded() const {
+    return interval_.loaded();
+}
+
+szamveg& Orbex::szamvegForm() {
+    return szamveg_.get();
+}
+
+szamveg* Orbex::szamvegIfLoaded() const {
+    return szamveg_.loaded();
+}
+
+intot& Orbex::intotForm() {
+    return intot_.get();
+}
+
+intot* Orbex::intotIfLoaded() const {
+    return intot_.loaded();
+}
+
+tapadas& Orbex::tapadasForm() {
+    return tapadas_.get();
+}
+
+tapadas* Orbex::tapadasIfLoaded() const {
+    return tapadas_.loaded();
 }
 
 bool Orbex::start() {
@@ -177,7 +224,9 @@ void Orbex::showNotriad() {
 }
 void Orbex::showParok() {}
 void Orbex::showLeggyak() {}
-void Orbex::showInterval() {}
+void Orbex::showInterval() {
+    intervalForm().showModeless();
+}
 void Orbex::showTapad() {}
 void Orbex::showKENO() {}
 void Orbex::showKihagy() {}

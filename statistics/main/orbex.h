@@ -31,6 +31,10 @@ class tetszol;
 class triad;
 class valaszt;
 class notriad;
+class interval;
+class szamveg;
+class intot;
+class tapadas;
 
 // The application object: the program folder, the desktop, the program-wide tables (inherited,
 // under their own names: app.huzasdb, app.pardb, ...) and every window of Orbex, each created
@@ -77,6 +81,14 @@ class Orbex : public ProgramTables {
     valaszt* valasztIfLoaded() const;
     notriad& notriadForm();
     notriad* notriadIfLoaded() const;
+    interval& intervalForm();
+    interval* intervalIfLoaded() const;
+    szamveg& szamvegForm();
+    szamveg* szamvegIfLoaded() const;
+    intot& intotForm();
+    intot* intotIfLoaded() const;
+    tapadas& tapadasForm();
+    tapadas* tapadasIfLoaded() const;
 
     // Windows of the menu that come with their own changes: each opens its window once that
     // window exists, and does nothing until then.
@@ -116,6 +128,10 @@ class Orbex : public ProgramTables {
     controls::FormHolder<triad> triad_;
     controls::FormHolder<valaszt> valaszt_;
     controls::FormHolder<notriad> notriad_;
+    controls::FormHolder<interval> interval_;
+    controls::FormHolder<szamveg> szamveg_;
+    controls::FormHolder<intot> intot_;
+    controls::FormHolder<tapadas> tapadas_;
     // Last, so that it goes first: the main window reads the others while it closes.
     controls::FormHolder<kenosta> kenosta_;
 };
