@@ -9,6 +9,9 @@
 #include "statistics/views/interval.h"
 
 #include <QFontMetrics>
+#include <QHeaderView>
+
+#include <algorithm>
 
 namespace orbex {
 
@@ -94,21 +97,29 @@ void intot::layOut() {
     }
     placeChild(Command3D2, 6930, 330, 1290, 405);
     Command3D2.setCaption(QStringLiteral("Kezdés"));
-    placeChild(List2, 4920, 840, 3300, 2340);
+    placeChild(List2, 4920, 840, 3300, 2040);
 
     controls::Label& eloszlas = captionLabels_[5];
     eloszlas.setParent(this);
-    placeChild(eloszlas, 4920, 3300, 3300, 255);
+    placeChild(eloszlas, 4920, 2955, 3300, 255);
     eloszlas.setCaption(QStringLiteral("Sor - oszlop eloszlás"));
     eloszlas.setCaptionAlignment(controls::Label::Alignment::Centre);
-    placeChild(Grid1, 4920, 3570, 3300, 1935);
+    placeChild(Grid1, 4920, 3210, 3300, 2040);
     Grid1.setRows(8);
     Grid1.setCols(6);
     for (int col = 0; col < 6; ++col) {
         Grid1.setColWidth(col, 510);
     }
-
-    placeChild(Command3D1, 6750, 5610, 1470, 405);
+    // The whole table in view, whatever the height of the heading row in our font.
+    Grid1.resize(Grid1.width(), Grid1.horizontalHeader()->sizeHint().height() +
+                                    7 * Grid1.verticalHeader()->defaultSectionSize() +
+                                    2 * Grid1.frameWidth());
+    const int gridBottom = controls::pixelsToTwips(Grid1.geometry().bottom() + 1);
+    const int kilepTop = std::max(5610, gridBottom + 105);
+    placeChild(Command3D1, 6750, kilepTop, 1470, 405);
+    if (scaleHeightTwips() < kilepTop + 525) {
+        resize(width(), controls::twips(kilepTop + 525));
+    }
     Command3D1.setCaption(QStringLiteral("Kilép"));
     Command3D1.setForeColor(kRed);
 }

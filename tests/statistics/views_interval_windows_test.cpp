@@ -216,6 +216,9 @@ TEST_F(ViewsRun, RowColumnWindowIsModalAndReadsTheMinimumOfTheIntervalWindow) {
         EXPECT_EQ(rows->Grid1.cellText(7, 0), " 7");
         EXPECT_FALSE(rows->Grid1.cellText(7, 5).isEmpty());
         EXPECT_EQ(rows->Grid1.cellText(1, 1), "");
+        // The whole table is in view, without scrolling.
+        EXPECT_EQ(rows->Grid1.verticalScrollBar()->maximum(), 0);
+        EXPECT_LE(rows->Command3D1.geometry().bottom(), rows->height());
         // Runs as the window's font measures them.
         const orbex::RowColumnDistribution expected =
             orbex::rowColumnDistribution(orbex::workingDrawRecords(app->folder()), 2);
