@@ -1,5 +1,6 @@
 #include "evaluation/fokep.h"
 
+#include "common/gui/kozepre.h"
 #include "common/gui/nyeroszam.h"
 #include "common/numbers.h"
 #include "controls/twips.h"
@@ -159,7 +160,7 @@ FOKEP::~FOKEP() = default;
 
 bool FOKEP::Form_Load() {
     desktop_.setBusy(true);
-    centre();
+    common::kozepre(*this);
     widenScrolling(List8);
     widenScrolling(List1);
     widenScrolling(List4);
