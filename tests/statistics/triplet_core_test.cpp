@@ -149,6 +149,60 @@ TEST_F(TripletStore, BrokenHalfWeekChangesNoRecord) {
     EXPECT_EQ(temp.readFile("orbex3.txt"), before);
 }
 
+TEST_F(TripletStore, FillMatchesTheRecordByRecordReference) {
+    // Generated archives: few distinct draws so that counts pass 99, weeks up to 5000 so that
+    // serials pass 9999, a broken line, a counted week part of the way, and a short store.
+    std::uint32_t seed = 7;
+    const auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % static_cast<std::uint32_t>(n));
+    };
+    for (int run = 0; run < 6; ++run) {
+        QStringList lines;
+        const int weeks = run % 2 == 0 ? 220 + next(60) : 40 + next(200);
+        for (int w = 0; w < weeks; ++w) {
+            const int base = next(run % 2 == 0 ? 2 : 28);
+            std::array<int, 7> m{}, h{};
+            for (int i = 0; i < 7; ++i) {
+                m[static_cast<std::size_t>(i)] = base + i + 1;
+                h[static_cast<std::size_t>(i)] = 28 - base + i + 1;
+            }
+            const int serial = run == 3 ? 4950 + w : w + 1;
+            lines.append(QString::asprintf("%04d", serial));
+            for (int v : m) {
+                lines.last() += QString::asprintf(" %02d", v);
+            }
+            for (int v : h) {
+                lines.last() += QString::asprintf(" %02d", v);
+            }
+        }
+        lines.append("0007 01 02");
+        const int counted = run == 4 ? weeks / 2 : 0;
+
+        testsupport::TempProgramFolder reference;
+        for (const testsupport::TempProgramFolder* folder : {&temp, &reference}) {
+            regenerateTripletStore(folder->folder());
+            if (run == 5) {
+                const QByteArray full = folder->readFile("orbex3.txt");
+                folder->writeFile("orbex3.txt", full.left(8 * 3000));
+            }
+        }
+        platform::RecordFile fast(tripletStorePath(temp.folder()), tripletRecordLength);
+        platform::RecordFile slow(tripletStorePath(reference.folder()), tripletRecordLength);
+        EXPECT_EQ(countArchiveLines(fast, lines, counted),
+                  countArchiveLinesRecordByRecord(slow, lines, counted));
+        fast.close();
+        slow.close();
+        ASSERT_EQ(temp.readFile("orbex3.txt"), reference.readFile("orbex3.txt")) << run;
+        if (run == 0) {
+            EXPECT_TRUE(temp.readFile("orbex3.txt")
+                            .contains(QByteArray("\x06\x00"
+                                                 "99",
+                                                 4)));
+        }
+    }
+}
+
 // --- queries ------------------------------------------------------------------------------
 
 TEST(TripletRows, Layouts) {

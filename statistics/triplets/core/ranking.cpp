@@ -47,9 +47,34 @@ qint32 binomial(int n, int k) {
     return value;
 }
 
+namespace {
+
+// kombin's values for the ordinal formula, computed once: C(n, k) for n 0 to 35, k 1 to 3.
+struct OrdinalTerms {
+    OrdinalTerms() {
+        for (int n = 0; n <= tripletNumbers; ++n) {
+            for (int k = 1; k <= 3; ++k) {
+                c[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)] = binomial(n, k);
+            }
+        }
+    }
+    qint32 operator()(int n, int k) const {
+        // Outside the table (a number outside 1 to 35) kombin is asked itself.
+        if (n < 0 || n > tripletNumbers || k < 1 || k > 3) {
+            return binomial(n, k);
+        }
+        return c[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)];
+    }
+    std::array<std::array<qint32, 4>, tripletNumbers + 1> c{};
+};
+
+}  // namespace
+
 qint32 tripletOrdinal(int a, int b, int c) {
+    static const OrdinalTerms kombinTerms;
     const int n = tripletNumbers;
-    return binomial(n, 3) - binomial(n - a, 3) - binomial(n - b, 2) - binomial(n - c, 1);
+    return kombinTerms(n, 3) - kombinTerms(n - a, 3) - kombinTerms(n - b, 2) -
+           kombinTerms(n - c, 1);
 }
 
 QString tripletText(int a, int b, int c) {

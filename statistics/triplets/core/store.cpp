@@ -88,31 +88,33 @@ bool halfNumbers(const QString& line, int start, std::array<int, 7>& x) {
     return true;
 }
 
-void countHalf(platform::RecordFile& store, const std::array<int, 7>& x, int serial) {
-    const QString serialText = common::formaz(serial, QStringLiteral("0000"));
-    for (int i = 0; i < 5; ++i) {
-        for (int j = i + 1; j < 6; ++j) {
-            for (int k = j + 1; k < 7; ++k) {
-                const qint64 r =
-                    tripletOrdinal(x[static_cast<std::size_t>(i)], x[static_cast<std::size_t>(j)],
-                                   x[static_cast<std::size_t>(k)]);
-                TripletRecord record;
-                if (!readTripletRecord(store, r, record)) {
-                    continue;
-                }
-                // A count past 99 or a serial past 9999 does not fit the record: the record
-                // access refuses it and the record keeps its text.
-                store.put(r, common::formaz(record.count + 1, QStringLiteral("00")) + serialText);
+// The 35 ordinals of a half-week's triplets, in the order they are counted.
+template <class F>
+void forEachTripletOf(const std::array<int, 7>& x, F f) {
+    for (std::size_t i = 0; i < 5; ++i) {
+        for (std::size_t j = i + 1; j < 6; ++j) {
+            for (std::size_t k = j + 1; k < 7; ++k) {
+                f(tripletOrdinal(x[i], x[j], x[k]));
             }
         }
     }
 }
 
-}  // namespace
+// The record's new text; a count past 99 or a serial past 9999 does not fit the record, so the
+// record access refuses it and the record keeps its text.
+QString countedText(int count, const QString& serialText) {
+    return common::formaz(count + 1, QStringLiteral("00")) + serialText;
+}
 
-std::optional<int> countArchiveLines(platform::RecordFile& store, const QStringList& lines,
-                                     int countedWeek,
-                                     const std::function<void(const QString&)>& onLine) {
+bool fitsRecord(const QString& text) {
+    return text.size() <= tripletRecordLength - 2;
+}
+
+// Walks the lines: every half-week after countedWeek that keeps the archive's form goes to
+// countHalf(numbers, serial). The greatest week counted, or nullopt.
+template <class F>
+std::optional<int> forEachNewHalf(const QStringList& lines, int countedWeek,
+                                  const std::function<void(const QString&)>& onLine, F countHalf) {
     std::optional<int> lastWeek;
     for (const QString& line : lines) {
         const QString serialText = common::left(line, 4);
@@ -125,16 +127,70 @@ std::optional<int> countArchiveLines(platform::RecordFile& store, const QStringL
         }
         std::array<int, 7> x{};
         if (halfNumbers(line, 5, x)) {
-            countHalf(store, x, 2 * w - 1);
+            countHalf(x, 2 * w - 1);
         }
         if (halfNumbers(line, 26, x)) {
-            countHalf(store, x, 2 * w);
+            countHalf(x, 2 * w);
         }
         if (!lastWeek || w > *lastWeek) {
             lastWeek = w;
         }
     }
     return lastWeek;
+}
+
+}  // namespace
+
+std::optional<int> countArchiveLines(platform::RecordFile& store, const QStringList& lines,
+                                     int countedWeek,
+                                     const std::function<void(const QString&)>& onLine) {
+    // The store's image: a record that cannot be read stays unread and is never written.
+    std::array<std::optional<QString>, tripletCount + 1> image;
+    std::array<bool, tripletCount + 1> changed{};
+    for (int r = 1; r <= tripletCount; ++r) {
+        QString text;
+        if (store.get(r, text)) {
+            image[static_cast<std::size_t>(r)] = text;
+        }
+    }
+    const std::optional<int> lastWeek =
+        forEachNewHalf(lines, countedWeek, onLine, [&](const std::array<int, 7>& x, int serial) {
+            const QString serialText = common::formaz(serial, QStringLiteral("0000"));
+            forEachTripletOf(x, [&](qint32 r) {
+                if (r < 1 || r > tripletCount) {
+                    return;
+                }
+                std::optional<QString>& record = image[static_cast<std::size_t>(r)];
+                if (!record) {
+                    return;
+                }
+                const QString text =
+                    countedText(common::toInt(common::ertek(common::left(*record, 2))), serialText);
+                if (fitsRecord(text)) {
+                    *record = text;
+                    changed[static_cast<std::size_t>(r)] = true;
+                }
+            });
+        });
+    for (int r = 1; r <= tripletCount; ++r) {
+        if (changed[static_cast<std::size_t>(r)]) {
+            store.put(r, *image[static_cast<std::size_t>(r)]);
+        }
+    }
+    return lastWeek;
+}
+
+std::optional<int> countArchiveLinesRecordByRecord(platform::RecordFile& store,
+                                                   const QStringList& lines, int countedWeek) {
+    return forEachNewHalf(lines, countedWeek, {}, [&](const std::array<int, 7>& x, int serial) {
+        const QString serialText = common::formaz(serial, QStringLiteral("0000"));
+        forEachTripletOf(x, [&](qint32 r) {
+            TripletRecord record;
+            if (readTripletRecord(store, r, record)) {
+                store.put(r, countedText(record.count, serialText));
+            }
+        });
+    });
 }
 
 bool writeCountedWeek(const platform::ProgramFolder& folder, int week) {

@@ -51,6 +51,12 @@ std::optional<int> countArchiveLines(platform::RecordFile& store, const QStringL
                                      int countedWeek,
                                      const std::function<void(const QString&)>& onLine = {});
 
+// The same, reading and writing the store record by record for every triplet of every draw.
+// countArchiveLines gives the same store, reading each record once and writing back only the
+// records that changed; this one is kept as the reference it is tested against.
+std::optional<int> countArchiveLinesRecordByRecord(platform::RecordFile& store,
+                                                   const QStringList& lines, int countedWeek);
+
 // Rewrites het.txt with the week; false when it cannot be written.
 bool writeCountedWeek(const platform::ProgramFolder& folder, int week);
 
