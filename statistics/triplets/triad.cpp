@@ -18,6 +18,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QStyle>
 
 namespace orbex {
 
@@ -178,6 +179,7 @@ triad::triad(Orbex& app) : app_(app) {
 
     placeChild(Check1, 1800, 4635, 195, 195);
     placeChild(Picture1, 2460, 5040, 615, 615);
+    Picture1.setPicture(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(32, 32));
     Picture1.setToolTip(QStringLiteral(
         " Bármely listára clikkelve majd ( l,L ) nyomásával a tartalom file-ba mentődik , melyet "
         "az EXCEL előhív "));

@@ -1,6 +1,5 @@
 #include "statistics/triplets/valaszt.h"
 
-#include "common/gui/kozepre.h"
 #include "common/gui/nyeroszam.h"
 #include "common/numbers.h"
 #include "controls/twips.h"
@@ -9,6 +8,7 @@
 #include "statistics/triplets/triad.h"
 
 #include <QPainter>
+#include <QStyle>
 
 namespace orbex {
 
@@ -38,6 +38,7 @@ valaszt::valaszt(Orbex& app) : app_(app) {
     placeChild(Label1, 3225, 945, 435, 315);
     Label1.setBorder(true);
     placeChild(Picture1, 3165, 1440, 585, 570);
+    Picture1.setPicture(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(32, 32));
     Command1.setParent(this);
     placeChild(Command1, 135, 3045, 1155, 375);
     Command1.setText(QStringLiteral("Kiválaszt"));
@@ -54,7 +55,6 @@ valaszt::valaszt(Orbex& app) : app_(app) {
 }
 
 void valaszt::Form_Load() {
-    common::kozepre(*this);
     darab = 0;
     for (int slot = 1; slot <= 10; ++slot) {
         app_.valasztott.set(slot, 0);

@@ -77,7 +77,7 @@ TEST_F(Triad, ThresholdRoundTripThroughTriadm) {
 }
 
 TEST_F(Triad, MenuShowsTheWindowModeless) {
-    app->showTriad();
+    main().triadstart_Click();
     EXPECT_TRUE(window().isVisible());
     window().Command3D1_Click();
     app->showTriad();
@@ -360,6 +360,13 @@ TEST_F(TriadSearch, ThreeNumbers) {
     EXPECT_EQ(w.List6.count(), 3);  // kept
 }
 
+TEST_F(TriadSearch, MissingDrawFileFindsNothing) {
+    temp.remove("orbex.txt");
+    set({"1", "2", "3"});
+    window().Command3D13_Click();
+    EXPECT_EQ(window().List6.items(), QStringList({" * 0   0"}));
+}
+
 TEST_F(TriadSearch, FourNumbersWidenTheFrames) {
     triad& w = window();
     set({"5", "9", "11", ""});
@@ -433,6 +440,17 @@ TEST_F(TriadSearch, PickerHandsOverAscendingPicks) {
     EXPECT_EQ(w.Label9[0].caption(), " 4");
     EXPECT_EQ(w.Label9[2].caption(), " 30");
     EXPECT_EQ(w.Label9[3].caption(), "");
+
+    // "10" while the picker is open only brings it forward: its marks stay.
+    w.Command1_Click();
+    app->valasztForm().Command3D2_Click(8);
+    w.Label9[0].setCaption(" 4");
+    w.Command1_Click();
+    EXPECT_EQ(w.Label9[0].caption(), "");
+    EXPECT_EQ(app->valasztForm().jelolt[8], 1);
+    app->valasztForm().close();  // the close box unloads it
+    settle();
+    EXPECT_EQ(app->valasztIfLoaded(), nullptr);
 
     // Opening the picker again forgets the picks; "Mégsem" hands over none.
     w.Command1_Click();
