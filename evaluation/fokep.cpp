@@ -109,6 +109,8 @@ FOKEP::FOKEP(const platform::ProgramFolder& folder, platform::Desktop& desktop, 
     placeChild(List2, 6660, 4140, 2100, 2160);
 
     Shape1.setFrameShape(QFrame::Box);
+    // A shape takes no mouse: a double-click inside it is one on the window's background.
+    Shape1.setAttribute(Qt::WA_TransparentForMouseEvents);
     placeChild(Shape1, 8880, 60, 4800, 6300);
     Label12.setCaption(QStringLiteral("Találattól:"));
     placeChild(Label12, 9000, 180, 1500, 285);

@@ -7,9 +7,11 @@
 #include "tests/support/scripteddesktop.h"
 #include "tests/support/tempprogramfolder.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextLayout>
@@ -153,6 +155,35 @@ TEST_F(Fokep, WinningNumbersShowWholeArchiveLines) {
     const int text = nyero->List5.fontMetrics().horizontalAdvance(nyero->List5.item(0));
     // The item's text starts a few pixels in from the viewport's edges.
     EXPECT_GE(nyero->List5.viewport()->width(), text + 6);
+}
+
+void doubleClick(QWidget& window, const QPoint& at) {
+    QWidget* target = window.childAt(at) != nullptr ? window.childAt(at) : &window;
+    const QPointF local(target->mapFrom(&window, at));
+    const QPointF global(window.mapToGlobal(at));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+    QApplication::sendEvent(target, &twice);
+    QApplication::sendEvent(target, &release);
+}
+
+// The frame drawn around the range boxes is a shape: inside it is still the background.
+TEST_F(Fokep, DoubleClickInsideTheShapeShowsTheWinningNumbers) {
+    writeArchive(twelveWeeks());
+    FOKEP& w = load();
+    w.show();
+    const QPoint inside(controls::twips(9500), controls::twips(5340));
+    ASSERT_TRUE(w.Shape1.geometry().contains(inside));
+    doubleClick(w.Label9, QPoint(2, 2));
+    EXPECT_FALSE(w.nyeroszam()->isVisible());
+    doubleClick(w, inside);
+    EXPECT_TRUE(w.nyeroszam()->isVisible());
 }
 
 TEST_F(Fokep, OneWeekArchiveAndATrailingEmptyRecord) {
