@@ -112,11 +112,81 @@ class CoveredSets {
     std::array<int, 131> next_{};
 };
 
+// How many sets a row covers, from the sizes and weights of its members in a set.
+std::uint64_t coveredCount(const KeyRows& rows, int row, int e, int q) {
+    const std::vector<int> ws = rows.weights(row);
+    const int d = static_cast<int>(ws.size());
+    const int rest = rows.s() - d;
+    std::uint64_t sum = 0;
+    if (std::all_of(ws.begin(), ws.end(), [](int w) { return w == 1; })) {
+        for (int b = q; b <= std::min(d, e); ++b) {
+            sum += binomial(d, b) * binomial(rest, e - b);
+        }
+        return sum;
+    }
+    // cnt[b][w]: subsets of b members with weight w, weights from q on counted as q.
+    std::vector<std::uint64_t> cnt(static_cast<std::size_t>((e + 1) * (q + 1)), 0);
+    auto at = [&](int b, int w) -> std::uint64_t& {
+        return cnt[static_cast<std::size_t>(b * (q + 1) + w)];
+    };
+    at(0, 0) = 1;
+    for (int i = 0; i < d; ++i) {
+        for (int b = std::min(i + 1, e); b >= 1; --b) {
+            for (int w = q; w >= 0; --w) {
+                at(b, std::min(q, w + ws[static_cast<std::size_t>(i)])) += at(b - 1, w);
+            }
+        }
+    }
+    for (int b = 0; b <= std::min(d, e); ++b) {
+        sum += at(b, q) * binomial(rest, e - b);
+    }
+    return sum;
+}
+
+// The sets the rows cover, each counted once per row, up to bound (the sum stops there).
+std::uint64_t coveredTotal(const KeyRows& rows, int e, int q, std::uint64_t bound) {
+    std::uint64_t sum = 0;
+    // Rows without repeated numbers cover a count that depends on their size alone.
+    std::vector<std::uint64_t> plain(static_cast<std::size_t>(rows.s()) + 1, 0);
+    std::vector<char> known(plain.size(), 0);
+    std::map<std::vector<int>, std::uint64_t> repeated;
+    for (int r = 0; r < rows.rows(); ++r) {
+        int d = 0;
+        bool single = true;
+        for (int v = 1; v <= rows.s(); ++v) {
+            const int w = rows.weight(r, v);
+            d += w > 0 ? 1 : 0;
+            single = single && w <= 1;
+        }
+        std::uint64_t count = 0;
+        if (single) {
+            if (!known[static_cast<std::size_t>(d)]) {
+                known[static_cast<std::size_t>(d)] = 1;
+                plain[static_cast<std::size_t>(d)] = coveredCount(rows, r, e, q);
+            }
+            count = plain[static_cast<std::size_t>(d)];
+        } else {
+            std::vector<int> ws = rows.weights(r);
+            std::sort(ws.begin(), ws.end());
+            auto it = repeated.find(ws);
+            if (it == repeated.end()) {
+                it = repeated.emplace(std::move(ws), coveredCount(rows, r, e, q)).first;
+            }
+            count = it->second;
+        }
+        sum += count;
+        if (sum >= bound) {
+            return bound;
+        }
+    }
+    return sum;
+}
+
 template <class Count>
 class DenseEngine final : public Engine {
   public:
-    DenseEngine(const KeyRows& rows, int e, int q, std::uint64_t total)
-        : rows_(rows), e_(e), q_(q), total_(total) {
+    DenseEngine(const KeyRows& rows, int e, int q, std::uint64_t total, std::size_t cacheLimit)
+        : rows_(rows), e_(e), q_(q), total_(total), cacheLimit_(cacheLimit) {
         c_.resize(static_cast<std::size_t>(rows.s() + 1) * (e + 1));
         for (int v = 0; v <= rows.s(); ++v) {
             for (int k = 0; k <= e; ++k) {
@@ -127,15 +197,35 @@ class DenseEngine final : public Engine {
 
     std::optional<bool> everySetCovered(Ticker& ticker) override {
         counts_.assign(static_cast<std::size_t>(total_), 0);
+        // Ranks below 2^32 fit the cache; it is dropped once it would grow past its limit.
+        bool caching = cacheLimit_ > 0 && total_ <= std::numeric_limits<std::uint32_t>::max() &&
+                       coveredTotal(rows_, e_, q_, cacheLimit_ + 1) <= cacheLimit_;
+        start_.assign(caching ? static_cast<std::size_t>(rows_.rows()) + 1 : 0, 0);
+        cache_.clear();
         unsigned leaves = 0;
         auto add = [&](std::uint64_t rank) {
             ++counts_[rank];
+            if (caching) {
+                if (cache_.size() < cacheLimit_) {
+                    cache_.push_back(static_cast<std::uint32_t>(rank));
+                } else {
+                    caching = false;
+                }
+            }
             return (++leaves & 4095U) != 0 || ticker.poll() ? Visit::Continue : Visit::Stop;
         };
         for (int r = 0; r < rows_.rows(); ++r) {
             if (!ticker.tick() || walk(r, add) == Visit::Stop) {
                 return std::nullopt;
             }
+            if (caching) {
+                start_[static_cast<std::size_t>(r) + 1] = cache_.size();
+            }
+        }
+        if (!caching) {
+            start_.clear();
+            cache_.clear();
+            cache_.shrink_to_fit();
         }
         for (std::size_t i = 0; i < counts_.size(); ++i) {
             if (counts_[i] == 0) {
@@ -149,6 +239,18 @@ class DenseEngine final : public Engine {
     }
 
     std::optional<bool> canDelete(int row, Ticker& ticker) override {
+        if (!start_.empty()) {
+            const std::size_t end = start_[static_cast<std::size_t>(row) + 1];
+            for (std::size_t i = start_[static_cast<std::size_t>(row)]; i < end; ++i) {
+                if (counts_[cache_[i]] == 1) {
+                    return false;
+                }
+                if ((i & 0xFFFFU) == 0 && !ticker.poll()) {
+                    return std::nullopt;
+                }
+            }
+            return true;
+        }
         unsigned leaves = 0;
         found_.clear();
         foundRow_ = -1;
@@ -172,6 +274,13 @@ class DenseEngine final : public Engine {
     }
 
     void remove(int row) override {
+        if (!start_.empty()) {
+            const std::size_t end = start_[static_cast<std::size_t>(row) + 1];
+            for (std::size_t i = start_[static_cast<std::size_t>(row)]; i < end; ++i) {
+                --counts_[cache_[i]];
+            }
+            return;
+        }
         if (row == foundRow_) {
             for (const std::uint64_t rank : found_) {
                 --counts_[rank];
@@ -196,8 +305,12 @@ class DenseEngine final : public Engine {
     const int e_;
     const int q_;
     const std::uint64_t total_;
+    const std::size_t cacheLimit_;
     std::vector<std::uint64_t> c_;
     std::vector<Count> counts_;
+    // When they fit: the ranks of every row's sets, row r's from start_[r] to start_[r + 1].
+    std::vector<std::uint32_t> cache_;
+    std::vector<std::size_t> start_;
     // The ranks of the sets of the row last found deletable, for its removal.
     std::vector<std::uint64_t> found_;
     int foundRow_ = -1;
@@ -303,76 +416,6 @@ class SparseEngine final : public Engine {
     Ticker* ticker_ = nullptr;
 };
 
-// How many sets a row covers, from the sizes and weights of its members in a set.
-std::uint64_t coveredCount(const KeyRows& rows, int row, int e, int q) {
-    const std::vector<int> ws = rows.weights(row);
-    const int d = static_cast<int>(ws.size());
-    const int rest = rows.s() - d;
-    std::uint64_t sum = 0;
-    if (std::all_of(ws.begin(), ws.end(), [](int w) { return w == 1; })) {
-        for (int b = q; b <= std::min(d, e); ++b) {
-            sum += binomial(d, b) * binomial(rest, e - b);
-        }
-        return sum;
-    }
-    // cnt[b][w]: subsets of b members with weight w, weights from q on counted as q.
-    std::vector<std::uint64_t> cnt(static_cast<std::size_t>((e + 1) * (q + 1)), 0);
-    auto at = [&](int b, int w) -> std::uint64_t& {
-        return cnt[static_cast<std::size_t>(b * (q + 1) + w)];
-    };
-    at(0, 0) = 1;
-    for (int i = 0; i < d; ++i) {
-        for (int b = std::min(i + 1, e); b >= 1; --b) {
-            for (int w = q; w >= 0; --w) {
-                at(b, std::min(q, w + ws[static_cast<std::size_t>(i)])) += at(b - 1, w);
-            }
-        }
-    }
-    for (int b = 0; b <= std::min(d, e); ++b) {
-        sum += at(b, q) * binomial(rest, e - b);
-    }
-    return sum;
-}
-
-// True when the rows together cover fewer sets than there are: some set is then uncovered.
-bool tooFewCovered(const KeyRows& rows, int e, int q, std::uint64_t total) {
-    std::uint64_t sum = 0;
-    // Rows without repeated numbers cover a count that depends on their size alone.
-    std::vector<std::uint64_t> plain(static_cast<std::size_t>(rows.s()) + 1, 0);
-    std::vector<char> known(plain.size(), 0);
-    std::map<std::vector<int>, std::uint64_t> repeated;
-    for (int r = 0; r < rows.rows(); ++r) {
-        int d = 0;
-        bool single = true;
-        for (int v = 1; v <= rows.s(); ++v) {
-            const int w = rows.weight(r, v);
-            d += w > 0 ? 1 : 0;
-            single = single && w <= 1;
-        }
-        std::uint64_t count = 0;
-        if (single) {
-            if (!known[static_cast<std::size_t>(d)]) {
-                known[static_cast<std::size_t>(d)] = 1;
-                plain[static_cast<std::size_t>(d)] = coveredCount(rows, r, e, q);
-            }
-            count = plain[static_cast<std::size_t>(d)];
-        } else {
-            std::vector<int> ws = rows.weights(r);
-            std::sort(ws.begin(), ws.end());
-            auto it = repeated.find(ws);
-            if (it == repeated.end()) {
-                it = repeated.emplace(std::move(ws), coveredCount(rows, r, e, q)).first;
-            }
-            count = it->second;
-        }
-        sum += count;
-        if (sum >= total) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 IntervalPacer::IntervalPacer(std::chrono::milliseconds interval)
@@ -387,7 +430,8 @@ bool IntervalPacer::due() {
     return true;
 }
 
-RunResult fastRun(RunHost& host, const RunParams& params, Pacer& pacer, Strategy strategy) {
+RunResult fastRun(RunHost& host, const RunParams& params, Pacer& pacer, Strategy strategy,
+                  std::size_t rankCache) {
     const int bigN = host.lineCount();
     const int e = params.e;
     const int s = params.szamdb;
@@ -439,16 +483,16 @@ RunResult fastRun(RunHost& host, const RunParams& params, Pacer& pacer, Strategy
             } else if (!everyRowCovers) {
                 if (!everyCovered) {
                     const std::uint64_t total = binomial(s, e);
-                    if (strategy == Strategy::Auto && tooFewCovered(*rows, e, q, total)) {
+                    if (strategy == Strategy::Auto && coveredTotal(*rows, e, q, total) < total) {
                         everyCovered = false;
                     } else {
                         if (strategy != Strategy::Sparse && total <= denseLimit) {
                             if (bigN <= std::numeric_limits<std::uint16_t>::max()) {
-                                engine = std::make_unique<DenseEngine<std::uint16_t>>(*rows, e, q,
-                                                                                      total);
+                                engine = std::make_unique<DenseEngine<std::uint16_t>>(
+                                    *rows, e, q, total, rankCache);
                             } else {
-                                engine = std::make_unique<DenseEngine<std::uint32_t>>(*rows, e, q,
-                                                                                      total);
+                                engine = std::make_unique<DenseEngine<std::uint32_t>>(
+                                    *rows, e, q, total, rankCache);
                             }
                         } else {
                             engine = std::make_unique<SparseEngine>(*rows, e, q);

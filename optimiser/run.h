@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 
 namespace tomvik {
@@ -71,9 +72,13 @@ class IntervalPacer final : public Pacer {
 // Which way the fast run decides coverage; Auto picks by the size of the problem.
 enum class Strategy { Auto, Dense, Sparse };
 
+// How many covered sets a run may remember from its counting pass (4 bytes each), so that its
+// later checks read them back instead of walking a line's sets again.
+constexpr std::size_t defaultRankCache = 16'000'000;
+
 // The same deleted lines, list changes, haladas calls, Label7 values and stop behaviour as
 // literalRun, decided from counts of covering lines instead of scanning every set.
 RunResult fastRun(RunHost& host, const RunParams& params, Pacer& pacer,
-                  Strategy strategy = Strategy::Auto);
+                  Strategy strategy = Strategy::Auto, std::size_t rankCache = defaultRankCache);
 
 }  // namespace tomvik

@@ -44,12 +44,12 @@ Outcome literal(const QStringList& key, int e, int t, int stopLine = 0) {
 }
 
 Outcome fast(const QStringList& key, int e, int t, Pacer& pacer, Strategy strategy,
-             int stopLine = 0) {
+             int stopLine = 0, std::size_t rankCache = defaultRankCache) {
     RecordingHost host(key);
     stopInLine(host, stopLine);
     const RunParams params{e, t, markNumbers(key).szamdb};
     Outcome o;
-    o.result = fastRun(host, params, pacer, strategy);
+    o.result = fastRun(host, params, pacer, strategy, rankCache);
     o.trace = host.trace;
     o.lines = host.lines();
     o.passes = host.passes;
@@ -79,6 +79,11 @@ void compareAll(const QStringList& key, int e, int t) {
         expectSame(want, fast(key, e, t, always, strategy), describe(key, e, t));
         EveryPacer sometimes(7);
         expectSame(want, fast(key, e, t, sometimes, strategy), describe(key, e, t));
+    }
+    // Without remembered sets, and with a cache that runs out halfway.
+    for (const std::size_t cache : {std::size_t{0}, std::size_t{40}}) {
+        AlwaysPacer always;
+        expectSame(want, fast(key, e, t, always, Strategy::Dense, 0, cache), describe(key, e, t));
     }
 }
 
@@ -210,6 +215,9 @@ TEST(Equivalence, StopInAnyLine) {
             expectSame(want, fast(k, e, t, always, strategy, stopLine),
                        describe(k, e, t) + " stop in line " + std::to_string(stopLine));
         }
+        AlwaysPacer always;
+        expectSame(want, fast(k, e, t, always, Strategy::Dense, stopLine, 0),
+                   describe(k, e, t) + " stop in line " + std::to_string(stopLine));
     }
 }
 
