@@ -4,8 +4,11 @@
 #include "common/gui/kozepre.h"
 #include "common/gui/nyeroszam.h"
 #include "common/gui/outliness.h"
+#include "common/numbers.h"
 #include "controls/twips.h"
 #include "platform/desktop.h"
+#include "statistics/main/core/frequency.h"
+#include "statistics/main/core/lifepath.h"
 #include "statistics/main/core/start.h"
 #include "statistics/main/info.h"
 #include "statistics/main/orbex.h"
@@ -248,6 +251,11 @@ void kenosta::connectHandlers() {
     }
     connect(&Spin1, &controls::SpinButton::SpinUp, this, &kenosta::Spin1_SpinUp);
     connect(&Spin1, &controls::SpinButton::SpinDown, this, &kenosta::Spin1_SpinDown);
+    connect(&Text1, &controls::TextBox::DblClick, this, &kenosta::Text1_DblClick);
+    connect(&List9, &controls::ListBox::DblClick, this, &kenosta::List9_DblClick);
+    connect(&List13, &controls::ListBox::DblClick, this, &kenosta::List13_DblClick);
+    connect(&List12, &controls::ListBox::DblClick, this, &kenosta::List12_DblClick);
+    connect(&Grid1, &controls::Grid::DblClick, this, &kenosta::Grid1_DblClick);
 
     const struct {
         controls::ListBox* list;
@@ -454,6 +462,133 @@ void kenosta::Command3D3_Click() {
         app_.desktop().messageBox(QStringLiteral("Nyomtatási hiba !"), platform::MsgIcon::Critical,
                                   platform::MsgButtons::Ok, kSoftTitle);
     }
+}
+
+// The records of orbex.txt; an unreadable file gives none.
+QStringList kenosta::workingRecords() const {
+    QStringList records;
+    if (!common::readDrawRecords(app_.folder().programFile(QStringLiteral("orbex.txt")), records)) {
+        records.clear();
+    }
+    return records;
+}
+
+void kenosta::Command3D4_Click() {
+    List13.hide();
+    List9.show();
+    const common::ErtekResult n = common::ertekChecked(Text1.text());
+    if (n.overflow || n.value < 1 || n.value > 35) {
+        return;
+    }
+    const LifePath path = lifePath(workingRecords(), n.value, app_.grafsor);
+    List9.setItems(path.List9);
+    List10.setItems(path.List10);
+    List11.setItems(path.List11);
+    List13.setItems(path.List13);
+    futamdb = path.futamdb;
+    List13.setTopIndex(path.List13Top);
+}
+
+void kenosta::Spin1_SpinDown() {
+    const common::ErtekResult n = common::ertekChecked(Text1.text());
+    if (!n.overflow && n.value > 1) {
+        Text1.setText(common::szamtext(n.value - 1));
+        Command3D4_Click();
+    }
+}
+
+void kenosta::Spin1_SpinUp() {
+    const common::ErtekResult n = common::ertekChecked(Text1.text());
+    if (!n.overflow && n.value < 35) {
+        Text1.setText(common::szamtext(n.value + 1));
+        Command3D4_Click();
+    }
+}
+
+void kenosta::Text1_DblClick() {
+    Text1.setText(QString());
+}
+
+void kenosta::List9_DblClick() {
+    List13.show();
+    List9.hide();
+}
+
+void kenosta::List13_DblClick() {
+    List9.show();
+    List13.hide();
+}
+
+void kenosta::Command3D5_Click() {
+    const int gridWidth = controls::pixelsToTwips(Grid1.width());
+    const int gridHeight = controls::pixelsToTwips(Grid1.height());
+    placeChild(Grid1, (widthTwips() - gridWidth) / 2, (heightTwips() - gridHeight) / 2 - 200,
+               gridWidth, gridHeight);
+    Grid1.show();
+    Grid1.raise();
+    if (app_.gorbekesz == 1) {
+        return;
+    }
+    app_.gorbekesz = 1;
+    const FrequencyTable table = frequencyTable(List2.items());
+    for (int row = 0; row < FrequencyTable::rows; ++row) {
+        for (int col = 0; col < FrequencyTable::cols; ++col) {
+            Grid1.setCellText(row, col, table.cell(row, col));
+        }
+    }
+    for (int col = 1; col <= 35; ++col) {
+        Grid1.setColWidth(col, 395);
+    }
+}
+
+void kenosta::Grid1_DblClick() {
+    Grid1.hide();
+}
+
+void kenosta::Command3D6_Click() {
+    azonosdb.fill(0);
+    platform::Desktop& desktop = app_.desktop();
+    desktop.setBusy(true);
+    List12.clear();
+    placeChild(List12, (widthTwips() - 3300) / 2, (heightTwips() - 5000) / 2, 3300, 5000);
+    const Repetitions result = repetitions(workingRecords());
+    List12.setItems(result.List12);
+    azonosdb = result.azonosdb;
+    List12.show();
+    List12.raise();
+    desktop.setBusy(false);
+}
+
+void kenosta::List12_DblClick() {
+    List12.hide();
+}
+
+void kenosta::Command3D7_Click() {
+    platform::Desktop& desktop = app_.desktop();
+    desktop.setBusy(true);
+    const Evenness result = evenness(workingRecords());
+    List9.setItems(result.List9);
+    List10.setItems(result.List10);
+    desktop.setBusy(false);
+}
+
+void kenosta::Command3D8_Click() {
+    if (List9.count() == 0) {
+        return;
+    }
+    // Only a life path charts: its first line, trimmed, has no blank as its third character.
+    QString first = List9.item(0);
+    while (first.startsWith(QLatin1Char(' '))) {
+        first.remove(0, 1);
+    }
+    while (first.endsWith(QLatin1Char(' '))) {
+        first.chop(1);
+    }
+    if (common::mid(first, 3, 1) == QStringLiteral(" ")) {
+        return;
+    }
+    app_.grafdb = app_.huzasdb;
+    app_.showDiagramm();
 }
 
 void kenosta::listKey(controls::ListBox& list, QChar key) {

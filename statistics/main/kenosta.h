@@ -14,6 +14,8 @@
 #include <QChar>
 #include <QFrame>
 
+#include <array>
+
 namespace orbex {
 
 class Orbex;
@@ -64,6 +66,10 @@ class kenosta : public controls::Form {
 
     // 1 once Start has completed in this run.
     int statkesz = 0;
+    // The life path's run counts: element k, the runs of exactly k draws.
+    std::array<int, 11> futamdb{};
+    // The repetitions' counts: element k, the draws repeating k numbers of the draw before.
+    std::array<int, 8> azonosdb{};
 
     // The draw kind the option buttons show (0, 1 or 2).
     int huzasfajta() const;
@@ -92,14 +98,18 @@ class kenosta : public controls::Form {
     void doku_Click();
     void Command3D2_Click();  // "VÉGE"
     void Command3D3_Click();  // "print screen"
-    // The single-number analyses and the chart come with their own changes.
-    void Command3D4_Click() {}  // "Életút"
-    void Command3D5_Click() {}  // "LOTTO görbe"
-    void Command3D6_Click() {}  // "Azonosság"
-    void Command3D7_Click() {}  // "Egyenletes"
-    void Command3D8_Click() {}  // "Grafikon"
-    void Spin1_SpinUp() {}
-    void Spin1_SpinDown() {}
+    void Command3D4_Click();  // "Életút"
+    void Command3D5_Click();  // "LOTTO görbe"
+    void Command3D6_Click();  // "Azonosság"
+    void Command3D7_Click();  // "Egyenletes"
+    void Command3D8_Click();  // "Grafikon"
+    void Spin1_SpinUp();
+    void Spin1_SpinDown();
+    void Text1_DblClick();
+    void List9_DblClick();
+    void List13_DblClick();
+    void Grid1_DblClick();
+    void List12_DblClick();
 
     void List1_KeyPress(QChar key) { listKey(List1, key); }
     void List2_KeyPress(QChar key) { listKey(List2, key); }
@@ -123,6 +133,7 @@ class kenosta : public controls::Form {
     void connectHandlers();
     void setAnalysesEnabled(bool enabled);
     void listKey(controls::ListBox& list, QChar key);
+    QStringList workingRecords() const;
 
     Orbex& app_;
     bool noteRestored_ = false;

@@ -6,6 +6,7 @@
 #include "platform/singlecopy.h"
 #include "statistics/main/core/listfile.h"
 #include "statistics/main/core/narrowing.h"
+#include "statistics/main/diagramm.h"
 #include "statistics/main/info.h"
 #include "statistics/main/kenosta.h"
 #include "statistics/main/rogz7.h"
@@ -63,6 +64,7 @@ Orbex::Orbex(platform::ProgramFolder folder, platform::Desktop& desktop, Options
       szamveg_([this] { return loaded(new szamveg(*this)); }),
       intot_([this] { return loaded(new intot(*this)); }),
       tapadas_([this] { return loaded(new tapadas(*this)); }),
+      diagramm_([this] { return new diagramm(*this); }),
       kenosta_([this] { return new kenosta(*this); }) {}
 
 Orbex::~Orbex() = default;
@@ -190,6 +192,23 @@ void Orbex::showRogz7() {
     window.Form_Load();
     desktop_.showModal(window);
     if (rogz7* open = rogz7IfLoaded()) {
+        open->unload();
+    }
+}
+
+diagramm& Orbex::diagrammForm() {
+    return diagramm_.get();
+}
+
+diagramm* Orbex::diagrammIfLoaded() const {
+    return diagramm_.loaded();
+}
+
+void Orbex::showDiagramm() {
+    diagramm& window = diagrammForm();
+    window.Form_Load();
+    desktop_.showModal(window);
+    if (diagramm* open = diagrammIfLoaded()) {
         open->unload();
     }
 }

@@ -35,6 +35,7 @@ class interval;
 class szamveg;
 class intot;
 class tapadas;
+class diagramm;
 
 // The application object: the program folder, the desktop, the program-wide tables (inherited,
 // under their own names: app.huzasdb, app.pardb, ...) and every window of Orbex, each created
@@ -89,6 +90,8 @@ class Orbex : public ProgramTables {
     intot* intotIfLoaded() const;
     tapadas& tapadasForm();
     tapadas* tapadasIfLoaded() const;
+    diagramm& diagrammForm();
+    diagramm* diagrammIfLoaded() const;
 
     // Windows of the menu that come with their own changes: each opens its window once that
     // window exists, and does nothing until then.
@@ -97,6 +100,8 @@ class Orbex : public ProgramTables {
     void showTriad();    // the triplet window, modeless
     void showValaszt();  // the number picker, modeless; brought forward when open
     void showNotriad();  // the never-drawn triplet grid, modeless; brought forward when open
+    // The chart of grafsor, points 1 to grafdb, modal; the opener sets grafdb first.
+    void showDiagramm();
     void showParok();
     void showLeggyak();
     void showInterval();
@@ -132,6 +137,7 @@ class Orbex : public ProgramTables {
     controls::FormHolder<szamveg> szamveg_;
     controls::FormHolder<intot> intot_;
     controls::FormHolder<tapadas> tapadas_;
+    controls::FormHolder<diagramm> diagramm_;
     // Last, so that it goes first: the main window reads the others while it closes.
     controls::FormHolder<kenosta> kenosta_;
 };

@@ -61,6 +61,8 @@ struct ProgramTables {
     int grafdb = 0;
     // Chart values, indexed by draw serial; room for every serial a working file can have.
     Table<int, 0, 10000> grafsor;
+    // 1 once the main window's frequency table has been built; it is built once per run.
+    int gorbekesz = 0;
     // Lists saved in this run; the number in the next list file's name.
     int listaszam = 0;
     // Element n: how often number n occurs in orbex.txt (Start's own).

@@ -1,0 +1,168 @@
+#include "statistics/main/core/frequency.h"
+#include "statistics/main/kenosta.h"
+#include "tests/statistics/orbex_fixture.h"
+#include "tests/support/drawfiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QPoint>
+
+namespace {
+
+using testsupport::drawLine;
+
+QString list2Item(int frequency, int number) {
+    return QStringLiteral("%1  %2").arg(frequency, 4).arg(number, 2, 10, QLatin1Char('0'));
+}
+
+TEST(FrequencyTable, ColumnsRunFromTheSmallestFrequency) {
+    // Frequencies 3 (numbers 4, 9), 5 (number 1) and 6 (numbers 2, 35); no number has 4.
+    const QStringList list2{list2Item(3, 4), list2Item(3, 9), list2Item(5, 1), list2Item(6, 2),
+                            list2Item(6, 35)};
+    const orbex::FrequencyTable table = orbex::frequencyTable(list2);
+    EXPECT_EQ(table.cell(0, 0), "Szor->");
+    EXPECT_EQ(table.cell(1, 0), "01");
+    EXPECT_EQ(table.cell(22, 0), "22");
+    EXPECT_EQ(table.cell(0, 1), "3");
+    EXPECT_EQ(table.cell(0, 2), "");
+    EXPECT_EQ(table.cell(0, 3), "5");
+    EXPECT_EQ(table.cell(0, 4), "6");
+    EXPECT_EQ(table.cell(1, 1), "4");
+    EXPECT_EQ(table.cell(2, 1), "9");
+    EXPECT_EQ(table.cell(3, 1), "");
+    EXPECT_EQ(table.cell(1, 2), "");
+    EXPECT_EQ(table.cell(1, 3), "1");
+    EXPECT_EQ(table.cell(2, 4), "35");
+}
+
+TEST(FrequencyTable, WhatDoesNotFitIsLeftOut) {
+    // 35 numbers of frequency 0 but one: a column holds 22 of them; a frequency 95 above the
+    // smallest has no column.
+    QStringList list2;
+    for (int n = 1; n <= 34; ++n) {
+        list2.append(list2Item(0, n));
+    }
+    list2.append(list2Item(95, 35));
+    const orbex::FrequencyTable table = orbex::frequencyTable(list2);
+    EXPECT_EQ(table.cell(22, 1), "22");
+    for (int col = 2; col < orbex::FrequencyTable::cols; ++col) {
+        EXPECT_EQ(table.cell(0, col), "") << col;
+    }
+    EXPECT_EQ(table.cell(23, 1), "");
+}
+
+TEST(Repetitions, LinesAndDistribution) {
+    const QStringList records{drawLine(1, {1, 2, 3, 4, 5, 6, 7}),
+                              drawLine(2, {5, 17, 20, 21, 22, 23, 1}),
+                              drawLine(3, {8, 9, 10, 11, 12, 13, 14})};
+    const orbex::Repetitions result = orbex::repetitions(records);
+    EXPECT_EQ(result.List12, (QStringList{" 0002  01 05   * 2", " 0003    * 0", "",
+                                          "Azonosság eloszlása:", "", " 0   1", " 1   0", " 2   1",
+                                          " 3   0", " 4   0", " 5   0", " 6   0", " 7   0"}));
+    EXPECT_EQ(result.azonosdb[0], 1);
+    EXPECT_EQ(result.azonosdb[2], 1);
+}
+
+TEST(Repetitions, OneRecordGivesTheDistributionAlone) {
+    const orbex::Repetitions result = orbex::repetitions({drawLine(1, {1, 2, 3, 4, 5, 6, 7})});
+    EXPECT_EQ(result.List12.size(), 3 + 8);
+    EXPECT_EQ(result.List12.first(), "");
+    EXPECT_EQ(result.List12.last(), " 7   0");
+}
+
+TEST(Repetitions, NumbersOutsideTheMarksSetNone) {
+    const QStringList records{"0001 99 -1 03 04 05 06 07", "0002 99 -1 03 08 09 10 11"};
+    EXPECT_EQ(orbex::repetitions(records).List12.first(), " 0002  03   * 1");
+}
+
+TEST(Evenness, SumsOfSquaredGaps) {
+    // 1 in every draw; 2 in draws 2 and 5 of 6; 35 never.
+    QStringList records;
+    for (int s = 1; s <= 6; ++s) {
+        records.append(drawLine(s, {1, s == 2 || s == 5 ? 2 : 3, 4, 5, 6, 7, 8}));
+    }
+    const orbex::Evenness result = orbex::evenness(records);
+    EXPECT_EQ(result.sums[1], 6);
+    EXPECT_EQ(result.sums[2], 4 + 9 + 1);
+    EXPECT_EQ(result.sums[3], 1 + 4 + 1 + 4);
+    EXPECT_EQ(result.sums[35], 36);
+    EXPECT_EQ(result.List9.at(1), "  02      14");
+    EXPECT_EQ(result.List9.size(), 35);
+    // By the sum, ties in number order: 1 (6), 4 to 8 (6 each), then 3 (10), 2 (14), the rest.
+    EXPECT_EQ(result.List10.at(0), "      6    01");
+    EXPECT_EQ(result.List10.at(5), "      6    08");
+    EXPECT_EQ(result.List10.at(6), "     10    03");
+    EXPECT_EQ(result.List10.at(7), "     14    02");
+    EXPECT_EQ(result.List10.at(8), "     36    09");
+}
+
+// --- the main window ----------------------------------------------------------------------------
+
+class FrequencyWindow : public orbextest::OrbexRun {
+  protected:
+    void SetUp() override {
+        OrbexRun::SetUp();
+        writeSelection(orbextest::generatedWeeks(4));
+        start(0);
+    }
+};
+
+TEST_F(FrequencyWindow, GridIsBuiltOnceAndReCentred) {
+    main().Command3D5_Click();
+    controls::Grid& grid = main().Grid1;
+    EXPECT_FALSE(grid.isHidden());
+    EXPECT_EQ(grid.cellText(0, 0), "Szor->");
+    EXPECT_EQ(grid.colWidth(1), 395);
+    EXPECT_EQ(grid.colWidth(35), 395);
+    const orbex::FrequencyTable expected = orbex::frequencyTable(main().List2.items());
+    for (int row = 0; row < orbex::FrequencyTable::rows; ++row) {
+        for (int col = 0; col < orbex::FrequencyTable::cols; ++col) {
+            ASSERT_EQ(grid.cellText(row, col), expected.cell(row, col)) << row << "," << col;
+        }
+    }
+    EXPECT_NE(grid.cellText(1, 1), "");
+
+    main().Grid1_DblClick();
+    EXPECT_TRUE(grid.isHidden());
+    grid.setCellText(1, 1, "x");  // a rebuild would overwrite it
+    grid.move(0, 0);
+    main().Command3D5_Click();
+    EXPECT_FALSE(grid.isHidden());
+    EXPECT_EQ(grid.cellText(1, 1), "x");
+    EXPECT_NE(grid.pos(), QPoint(0, 0));
+}
+
+TEST_F(FrequencyWindow, RepetitionsTwiceGiveTheSameLines) {
+    main().Command3D6_Click();
+    EXPECT_FALSE(main().List12.isHidden());
+    EXPECT_FALSE(desktop.isBusy());
+    const QStringList first = main().List12.items();
+    EXPECT_EQ(first.size(), 7 + 11);
+    main().List12_DblClick();
+    EXPECT_TRUE(main().List12.isHidden());
+    main().Command3D6_Click();
+    EXPECT_EQ(main().List12.items(), first);
+    int counted = 0;
+    for (int k = 0; k <= 7; ++k) {
+        counted += main().azonosdb[static_cast<std::size_t>(k)];
+    }
+    EXPECT_EQ(counted, 7);
+}
+
+TEST_F(FrequencyWindow, EvennessReplacesTheLifePathAndIsNotCharted) {
+    main().Text1.setText("3");
+    main().Command3D4_Click();
+    main().List9_DblClick();  // List13 in view stays in view
+    main().Command3D7_Click();
+    EXPECT_EQ(main().List9.count(), 35);
+    EXPECT_EQ(main().List10.count(), 35);
+    EXPECT_TRUE(main().List9.isHidden());
+    EXPECT_TRUE(main().List9.item(0).startsWith("  01   "));
+    EXPECT_FALSE(desktop.isBusy());
+
+    main().Command3D8_Click();
+    EXPECT_EQ(desktop.modalShows(), 0);
+    EXPECT_EQ(app->diagrammIfLoaded(), nullptr);
+}
+
+}  // namespace
