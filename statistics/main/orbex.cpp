@@ -4,6 +4,8 @@
 #include "controls/listbox.h"
 #include "platform/desktop.h"
 #include "platform/singlecopy.h"
+#include "statistics/coverage/KENO.h"
+#include "statistics/coverage/kiertekel.h"
 #include "statistics/main/core/listfile.h"
 #include "statistics/main/core/narrowing.h"
 #include "statistics/main/diagramm.h"
@@ -18,6 +20,7 @@
 #include "statistics/views/intot.h"
 #include "statistics/views/szamveg.h"
 #include "statistics/views/tapadas.h"
+#include "statistics/views/terkep.h"
 
 #include <QDir>
 
@@ -65,6 +68,9 @@ Orbex::Orbex(platform::ProgramFolder folder, platform::Desktop& desktop, Options
       intot_([this] { return loaded(new intot(*this)); }),
       tapadas_([this] { return loaded(new tapadas(*this)); }),
       diagramm_([this] { return new diagramm(*this); }),
+      keno_([this] { return loaded(new KENO(*this)); }),
+      kiertekel_([this] { return loaded(new kiertekel(*this)); }),
+      terkep_([this] { return loaded(new terkep(*this)); }),
       kenosta_([this] { return new kenosta(*this); }) {}
 
 Orbex::~Orbex() = default;
@@ -161,6 +167,30 @@ tapadas* Orbex::tapadasIfLoaded() const {
     return tapadas_.loaded();
 }
 
+KENO& Orbex::KENOForm() {
+    return keno_.get();
+}
+
+KENO* Orbex::KENOIfLoaded() const {
+    return keno_.loaded();
+}
+
+kiertekel& Orbex::kiertekelForm() {
+    return kiertekel_.get();
+}
+
+kiertekel* Orbex::kiertekelIfLoaded() const {
+    return kiertekel_.loaded();
+}
+
+terkep& Orbex::terkepForm() {
+    return terkep_.get();
+}
+
+terkep* Orbex::terkepIfLoaded() const {
+    return terkep_.loaded();
+}
+
 bool Orbex::start() {
     kenosta& window = kenostaForm();
     window.Form_Load();
@@ -247,9 +277,23 @@ void Orbex::showInterval() {
     intervalForm().showModeless();
 }
 void Orbex::showTapad() {}
-void Orbex::showKENO() {}
+void Orbex::showKENO() {
+    showModeless(KENOForm());
+}
+
 void Orbex::showKihagy() {}
-void Orbex::showKiertekel() {}
+void Orbex::showKiertekel() {
+    showModeless(kiertekelForm());
+}
+
+// Built afresh for every show and gone when it closes.
+void Orbex::showTerkep() {
+    desktop_.showModal(terkepForm());
+    if (terkep* open = terkepIfLoaded()) {
+        open->unload();
+    }
+}
+
 void Orbex::szukit(Szukites kind) {
     switch (kind) {
         case Szukites::Teljes:

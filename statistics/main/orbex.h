@@ -36,6 +36,9 @@ class szamveg;
 class intot;
 class tapadas;
 class diagramm;
+class KENO;
+class kiertekel;
+class terkep;
 
 // The application object: the program folder, the desktop, the program-wide tables (inherited,
 // under their own names: app.huzasdb, app.pardb, ...) and every window of Orbex, each created
@@ -92,6 +95,12 @@ class Orbex : public ProgramTables {
     tapadas* tapadasIfLoaded() const;
     diagramm& diagrammForm();
     diagramm* diagrammIfLoaded() const;
+    KENO& KENOForm();
+    KENO* KENOIfLoaded() const;
+    kiertekel& kiertekelForm();
+    kiertekel* kiertekelIfLoaded() const;
+    terkep& terkepForm();
+    terkep* terkepIfLoaded() const;
 
     // Windows of the menu that come with their own changes: each opens its window once that
     // window exists, and does nothing until then.
@@ -109,6 +118,7 @@ class Orbex : public ProgramTables {
     void showKENO();
     void showKihagy();
     void showKiertekel();
+    void showTerkep();  // the map of draws, modal, from the coverage window
     // The narrowing items of "&Szűkít".
     enum class Szukites { Teljes, Elso, Utolso, Tolig };
     void szukit(Szukites kind);
@@ -138,6 +148,9 @@ class Orbex : public ProgramTables {
     controls::FormHolder<intot> intot_;
     controls::FormHolder<tapadas> tapadas_;
     controls::FormHolder<diagramm> diagramm_;
+    controls::FormHolder<KENO> keno_;
+    controls::FormHolder<kiertekel> kiertekel_;
+    controls::FormHolder<terkep> terkep_;
     // Last, so that it goes first: the main window reads the others while it closes.
     controls::FormHolder<kenosta> kenosta_;
 };

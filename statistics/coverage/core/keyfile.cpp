@@ -1,0 +1,74 @@
+#include "statistics/coverage/core/keyfile.h"
+
+#include "common/kulcssor.h"
+#include "common/numbers.h"
+#include "platform/files.h"
+#include "platform/textfile.h"
+
+#include <array>
+
+namespace orbex {
+
+bool createKeyFile(const QString& path, const std::vector<int>& numbers) {
+    platform::setNormalAttributes(path);
+    platform::TextWriter writer(path, platform::TextWriter::Mode::Rewrite);
+    writer.writePlain(common::kulcssorText(numbers));
+    return writer.commit();
+}
+
+bool appendKeyLine(const QString& path, const std::vector<int>& numbers) {
+    platform::TextWriter writer(path, platform::TextWriter::Mode::Append);
+    writer.writePlain(common::kulcssorText(numbers));
+    return writer.commit();
+}
+
+std::optional<QStringList> readKeyFields(const QString& path) {
+    platform::TextReader reader;
+    if (!reader.open(path)) {
+        return std::nullopt;
+    }
+    QStringList fields;
+    while (!reader.atEnd()) {
+        QString field;
+        reader.readField(field);
+        fields.append(field);
+    }
+    return fields;
+}
+
+bool rewriteKeyFile(const QString& path, const QStringList& lines) {
+    platform::setNormalAttributes(path);
+    platform::TextWriter writer(path, platform::TextWriter::Mode::Rewrite);
+    for (const QString& line : lines) {
+        writer.writePlain(line);
+    }
+    return writer.commit();
+}
+
+QString keyCountMessage(const QString& fileText, int count) {
+    return fileText + common::szamszoveg(count) + QStringLiteral(" db. !");
+}
+
+bool writeMarkingFile(const QString& path, const std::vector<int>& numbers) {
+    platform::TextWriter writer(path, platform::TextWriter::Mode::Rewrite);
+    writer.writePlain(common::kulcssorText(numbers));
+    return writer.commit();
+}
+
+QString markingSaveFailedMessage(const QString& path) {
+    return QStringLiteral("Hiba a ") + path + QStringLiteral(" mentésekor - sikertelen mentés !");
+}
+
+std::vector<int> markedByFields(const QStringList& fields) {
+    std::array<int, 36> flags{};
+    for (const QString& field : fields) {
+        for (const int n : common::kulcssorNumbers(field)) {
+            if (n >= 1 && n <= 35) {
+                flags[static_cast<std::size_t>(n)] = 1;
+            }
+        }
+    }
+    return flaggedNumbers(flags);
+}
+
+}  // namespace orbex

@@ -1,0 +1,102 @@
+#include "statistics/coverage/keyfilecommands.h"
+
+#include "controls/form.h"
+#include "controls/listbox.h"
+#include "platform/desktop.h"
+#include "statistics/coverage/core/keyfile.h"
+#include "statistics/main/orbex.h"
+
+#include <Qt>
+
+namespace orbex {
+
+namespace {
+const QString kTitle = QStringLiteral("Kesmar-Soft/2010");
+}
+
+KeyFileCommands::KeyFileCommands(Orbex& app, controls::Form& window, controls::ListBox& viewer,
+                                 Instance instance)
+    : app_(app), window_(window), viewer_(viewer), instance_(std::move(instance)) {
+    viewer_.setSorted(false);
+    viewer_.hide();
+}
+
+QString KeyFileCommands::createTip() const {
+    return QStringLiteral(" ") + instance_.shownName +
+           QStringLiteral(" állomány megnyitása, a kijelöltek kiírása !");
+}
+
+QString KeyFileCommands::appendTip() const {
+    return QStringLiteral(" ") + instance_.shownName +
+           QStringLiteral(" állománynak a kijelöltekkel bővítése !");
+}
+
+QString KeyFileCommands::path() const {
+    return app_.folder().programFile(instance_.fileName);
+}
+
+void KeyFileCommands::create(const std::vector<int>& numbers) {
+    if (numbers.empty()) {
+        return;
+    }
+    const platform::MsgResult answer = app_.desktop().messageBox(
+        instance_.shownName + QStringLiteral(" állomány megnyitása, a kijelöltek kiírása !"),
+        platform::MsgIcon::Question, platform::MsgButtons::OkCancel, kTitle);
+    if (answer == platform::MsgResult::Cancel) {
+        return;
+    }
+    createKeyFile(path(), numbers);
+}
+
+void KeyFileCommands::append(const std::vector<int>& numbers) {
+    if (numbers.empty()) {
+        return;
+    }
+    appendKeyLine(path(), numbers);
+}
+
+void KeyFileCommands::count() {
+    const std::optional<QStringList> fields = readKeyFields(path());
+    if (!fields) {
+        return;
+    }
+    app_.desktop().messageBox(keyCountMessage(instance_.shownName + QStringLiteral(" "),
+                                              static_cast<int>(fields->size())),
+                              platform::MsgIcon::Question, platform::MsgButtons::Ok, kTitle);
+}
+
+void KeyFileCommands::show() {
+    const std::optional<QStringList> fields = readKeyFields(path());
+    if (!fields) {
+        return;
+    }
+    viewer_.clear();
+    const int left = (window_.widthTwips() - instance_.viewerWidth) / 2 - instance_.viewerLeftShift;
+    const int top = (window_.heightTwips() - instance_.viewerHeight) / 2;
+    window_.placeChild(viewer_, left, top, instance_.viewerWidth, instance_.viewerHeight);
+    viewer_.show();
+    viewer_.raise();
+    viewer_.setItems(*fields);
+    if (instance_.widenViewer) {
+        viewer_.setHorizontalExtent(4 * viewer_.width());
+    }
+}
+
+void KeyFileCommands::viewerKeyUp(int key) {
+    if (key != Qt::Key_Delete) {
+        return;
+    }
+    const int selected = viewer_.listIndex();
+    if (selected < 0) {
+        return;
+    }
+    viewer_.removeItem(selected);
+    rewriteKeyFile(path(), viewer_.items());
+}
+
+void KeyFileCommands::viewerDblClick() {
+    viewer_.hide();
+    window_.update();
+}
+
+}  // namespace orbex

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace controls {
+class Form;
+class ListBox;
+}  // namespace controls
+
+namespace orbex {
+
+class Orbex;
+
+// The key-file buttons "Létrehoz", "Bővít", "Db", "?" and the hidden viewer list, which both
+// number-grid windows carry for a key file of their own in the program folder.
+class KeyFileCommands {
+  public:
+    struct Instance {
+        QString fileName;     // "ykulcs.txt"
+        QString shownName;    // "YKULCS.TXT", as the messages name it
+        int viewerWidth = 0;  // twips
+        int viewerHeight = 0;
+        int viewerLeftShift = 0;   // twips taken off the centred left edge
+        bool widenViewer = false;  // sideways scrolling over four list widths
+    };
+
+    KeyFileCommands(Orbex& app, controls::Form& window, controls::ListBox& viewer,
+                    Instance instance);
+
+    QString createTip() const;
+    QString appendTip() const;
+
+    // Each does nothing for an empty set.
+    void create(const std::vector<int>& numbers);
+    void append(const std::vector<int>& numbers);
+    void count();
+    void show();
+    void viewerKeyUp(int key);
+    void viewerDblClick();
+
+  private:
+    QString path() const;
+
+    Orbex& app_;
+    controls::Form& window_;
+    controls::ListBox& viewer_;
+    Instance instance_;
+};
+
+}  // namespace orbex
