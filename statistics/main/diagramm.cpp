@@ -70,8 +70,9 @@ void diagramm::form_resize() {
     const int chartWidth = chartWidth_;
     const int top = chartWidth > clientWidth ? clientHeight - barHeight : clientHeight;
     placeChild(HScroll1, 0, top, clientWidth, barHeight);
-    // The chart is never narrower than the client area here, so the range does not go below 0.
-    const int maximum = static_cast<qint16>(chartWidth - HScroll1.x() - clientWidth);
+    // The minimum stays 0: a chart no wider than the client area gives no range.
+    const int maximum =
+        static_cast<qint16>(chartWidth - controls::pixelsToTwips(HScroll1.x()) - clientWidth);
     HScroll1.setMaximum(maximum < 0 ? 0 : maximum);
     HScroll1.setSingleStep(std::abs(HScroll1.maximum() / 16) + 1);
     HScroll1.setPageStep(std::abs(HScroll1.maximum() / 4) + 1);
