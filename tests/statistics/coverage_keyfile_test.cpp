@@ -1,0 +1,121 @@
+#include "coverage_fixture.h"
+#include "statistics/coverage/KENO.h"
+#include "statistics/coverage/kiertekel.h"
+
+#include <Qt>
+
+namespace orbextest {
+namespace {
+
+using testsupport::ScriptedDesktop;
+
+class KeyFileTest : public CoverageRun {
+  protected:
+    void SetUp() override {
+        CoverageRun::SetUp();
+        startWith(movingDraws(3));
+    }
+    orbex::KENO& keno() { return app->KENOForm(); }
+    orbex::kiertekel& ticket() { return app->kiertekelForm(); }
+};
+
+TEST_F(KeyFileTest, CreateAskesThenWritesTheMarkedNumbers) {
+    orbex::KENO& w = keno();
+    w.Command3D14_Click();
+    w.Command3D15_Click();
+    EXPECT_TRUE(desktop.calls().empty());  // nothing marked: no question, no file
+    EXPECT_FALSE(temp.exists("ykulcs.txt"));
+
+    for (int n : {1, 2, 35}) {
+        w.Command3D2_Click(n);
+    }
+    desktop.answerMessage(platform::MsgResult::Cancel);
+    w.Command3D14_Click();
+    EXPECT_FALSE(temp.exists("ykulcs.txt"));
+    ASSERT_EQ(desktop.messages().size(), 1u);
+    const auto question = desktop.messages()[0];
+    EXPECT_EQ(question.text, "YKULCS.TXT állomány megnyitása, a kijelöltek kiírása !");
+    EXPECT_EQ(question.icon, platform::MsgIcon::Question);
+    EXPECT_EQ(question.buttons, platform::MsgButtons::OkCancel);
+    EXPECT_EQ(question.title, "Kesmar-Soft/2010");
+
+    w.Command3D14_Click();
+    EXPECT_EQ(temp.readFile("ykulcs.txt"), QByteArray("01 02 35 \r\n"));
+    EXPECT_EQ(w.Command3D14.toolTip(), " YKULCS.TXT állomány megnyitása, a kijelöltek kiírása !");
+    EXPECT_EQ(w.Command3D15.toolTip(), " YKULCS.TXT állománynak a kijelöltekkel bővítése !");
+
+    // "Hét" marks count as well.
+    w.Text2.setText(QStringLiteral("1"));
+    w.Check3D1.setValue(1);
+    w.Command3D4_Click();
+    w.Command3D15_Click();
+    EXPECT_EQ(w.jeloltdb, 10);
+    EXPECT_EQ(temp.readFile("ykulcs.txt"),
+              QByteArray("01 02 35 \r\n01 02 04 09 14 19 24 29 34 35 \r\n"));
+}
+
+TEST_F(KeyFileTest, AppendCreatesAMissingFileAndCountShowsTheLines) {
+    orbex::KENO& w = keno();
+    w.Command3D16_Click();
+    EXPECT_TRUE(desktop.calls().empty());  // no file: no message
+
+    w.Command3D2_Click(3);
+    w.Command3D15_Click();
+    EXPECT_EQ(temp.readFile("ykulcs.txt"), QByteArray("03 \r\n"));
+    w.Command3D15_Click();
+    w.Command3D15_Click();
+    w.Command3D16_Click();
+    ASSERT_EQ(desktop.messages().size(), 1u);
+    EXPECT_EQ(desktop.messages()[0].text, "YKULCS.TXT  3 db. !");
+    EXPECT_EQ(desktop.messages()[0].buttons, platform::MsgButtons::Ok);
+
+    temp.writeFile("ykulcs.txt", QByteArray());
+    w.Command3D16_Click();
+    EXPECT_EQ(desktop.messageTexts().last(), "YKULCS.TXT  0 db. !");
+}
+
+TEST_F(KeyFileTest, ViewerDeletesTheSelectedLineFromTheFile) {
+    orbex::kiertekel& w = ticket();
+    temp.writeLines("xkulcs.txt", {"01 02 03 ", "04 05 ", "06 "});
+    w.Command3D17_Click();
+    EXPECT_TRUE(w.List4.isVisibleTo(&w));
+    EXPECT_EQ(w.List4.items(), QStringList({"01 02 03 ", "04 05 ", "06 "}));
+
+    w.List4_KeyUp(Qt::Key_Delete);  // nothing selected
+    w.List4.setListIndex(1);
+    w.List4_KeyUp(Qt::Key_A);
+    EXPECT_EQ(w.List4.count(), 3);
+    w.List4_KeyUp(Qt::Key_Delete);
+    EXPECT_EQ(temp.readFile("xkulcs.txt"), QByteArray("01 02 03 \r\n06 \r\n"));
+    for (int i = 0; i < 2; ++i) {
+        w.List4.setListIndex(0);
+        w.List4_KeyUp(Qt::Key_Delete);
+    }
+    EXPECT_EQ(temp.readFile("xkulcs.txt"), QByteArray());
+    w.Command3D16_Click();
+    EXPECT_EQ(desktop.messageTexts().last(), "XKULCS.TXT  0 db. !");
+
+    w.List4_DblClick();
+    EXPECT_FALSE(w.List4.isVisibleTo(&w));
+}
+
+TEST_F(KeyFileTest, TheTicketWritesItsPoolNumbersOnly) {
+    orbex::kiertekel& w = ticket();
+    w.Option1[1].setValue(true);
+    w.Command3D2_Click(8);
+    w.Command3D14_Click();
+    w.Command3D15_Click();
+    EXPECT_TRUE(desktop.calls().empty());
+    EXPECT_FALSE(temp.exists("xkulcs.txt"));
+
+    w.Option1[0].setValue(true);
+    w.Command3D2_Click(12);
+    w.Command3D2_Click(3);
+    w.Command3D14_Click();
+    EXPECT_EQ(desktop.messageTexts(),
+              QStringList({"XKULCS.TXT állomány megnyitása, a kijelöltek kiírása !"}));
+    EXPECT_EQ(temp.readFile("xkulcs.txt"), QByteArray("03 12 \r\n"));
+}
+
+}  // namespace
+}  // namespace orbextest
