@@ -18,6 +18,7 @@
 #include "statistics/triplets/valaszt.h"
 #include "statistics/views/interval.h"
 #include "statistics/views/intot.h"
+#include "statistics/views/parok.h"
 #include "statistics/views/szamveg.h"
 #include "statistics/views/tapadas.h"
 #include "statistics/views/terkep.h"
@@ -71,6 +72,7 @@ Orbex::Orbex(platform::ProgramFolder folder, platform::Desktop& desktop, Options
       keno_([this] { return loaded(new KENO(*this)); }),
       kiertekel_([this] { return loaded(new kiertekel(*this)); }),
       terkep_([this] { return loaded(new terkep(*this)); }),
+      parok_([this] { return loaded(new parok(*this)); }),
       kenosta_([this] { return new kenosta(*this); }) {}
 
 Orbex::~Orbex() = default;
@@ -191,6 +193,14 @@ terkep* Orbex::terkepIfLoaded() const {
     return terkep_.loaded();
 }
 
+parok& Orbex::parokForm() {
+    return parok_.get();
+}
+
+parok* Orbex::parokIfLoaded() const {
+    return parok_.loaded();
+}
+
 bool Orbex::start() {
     kenosta& window = kenostaForm();
     window.Form_Load();
@@ -271,7 +281,9 @@ void Orbex::showValaszt() {
 void Orbex::showNotriad() {
     showModeless(notriadForm());
 }
-void Orbex::showParok() {}
+void Orbex::showParok() {
+    showModeless(parokForm());
+}
 void Orbex::showLeggyak() {}
 void Orbex::showInterval() {
     intervalForm().showModeless();

@@ -39,6 +39,7 @@ class diagramm;
 class KENO;
 class kiertekel;
 class terkep;
+class parok;
 
 // The application object: the program folder, the desktop, the program-wide tables (inherited,
 // under their own names: app.huzasdb, app.pardb, ...) and every window of Orbex, each created
@@ -101,6 +102,8 @@ class Orbex : public ProgramTables {
     kiertekel* kiertekelIfLoaded() const;
     terkep& terkepForm();
     terkep* terkepIfLoaded() const;
+    parok& parokForm();
+    parok* parokIfLoaded() const;
 
     // Windows of the menu that come with their own changes: each opens its window once that
     // window exists, and does nothing until then.
@@ -151,6 +154,7 @@ class Orbex : public ProgramTables {
     controls::FormHolder<KENO> keno_;
     controls::FormHolder<kiertekel> kiertekel_;
     controls::FormHolder<terkep> terkep_;
+    controls::FormHolder<parok> parok_;
     // Last, so that it goes first: the main window reads the others while it closes.
     controls::FormHolder<kenosta> kenosta_;
 };

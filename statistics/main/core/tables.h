@@ -78,6 +78,11 @@ struct ProgramTables {
     Table<int, 0, 10> valasztott;
     // Which list of the triplet window the never-drawn grid counts over: 3 or 5.
     int notriadlista = 0;
+
+    // The pair window's own: element c, how many pairs were drawn exactly c times (room for
+    // every count a working file can give), and whether the window has counted it this run.
+    Table<int, 0, 10000> pargyak;
+    int parkesz = 0;
 };
 
 }  // namespace orbex
