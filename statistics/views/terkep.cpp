@@ -6,6 +6,8 @@
 #include "statistics/views/core/drawmap.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QStyle>
 
 namespace orbex {
 
@@ -17,9 +19,16 @@ terkep::terkep(Orbex& app) : app_(app) {
     setPositionTwips(1200, 900);
 
     // The marks stand under the column numbers only in a font of one width.
+    // The headings place their digits with blanks, as drawn in the window's font; the map takes
+    // a font of one width, spaced so that every mark is as wide as a heading digit.
+    const QFont heading = font();
+    const QFontMetricsF headingMetrics(heading);
+    const qreal digit = headingMetrics.horizontalAdvance(u'0');
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setBold(true);
     fixed.setPointSize(8);
+    fixed.setLetterSpacing(QFont::AbsoluteSpacing,
+                           digit - QFontMetricsF(fixed).horizontalAdvance(u'0'));
 
     const QString units = QStringLiteral("       12345678901234567890123456789012345");
     const QString tens =
@@ -38,14 +47,22 @@ terkep::terkep(Orbex& app) : app_(app) {
     };
     for (const Heading& h : headings) {
         controls::Label& label = h.array->create(h.index, this);
-        placeChild(label, 120, h.top, 5400, 240);
-        label.setFont(fixed);
+        placeChild(label, 60, h.top, 5400, 240);
+        label.setFont(heading);
         label.setForeColor(QColor(0, 0, 255));
         label.setCaption(*h.caption);
     }
 
     placeChild(List1, 60, 540, 5460, 3450);
     List1.setFont(fixed);
+    // Number 1 stands after seven blanks of the headings and after five places of the map.
+    const int shift = List1.frameWidth() +
+                      List1.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &List1) +
+                      1 + static_cast<int>(5 * digit - 7 * headingMetrics.horizontalAdvance(u' '));
+    for (controls::ControlArray<controls::Label>* array : {&Label1, &Label2}) {
+        array->forEach(
+            [shift](int, controls::Label& label) { label.move(label.x() + shift, label.y()); });
+    }
     List1.setSorted(false);
 
     placeChild(Kilep, 5580, 540, 600, 375);
