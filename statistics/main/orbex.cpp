@@ -18,6 +18,7 @@
 #include "statistics/triplets/valaszt.h"
 #include "statistics/views/interval.h"
 #include "statistics/views/intot.h"
+#include "statistics/views/kihagy.h"
 #include "statistics/views/parok.h"
 #include "statistics/views/szamveg.h"
 #include "statistics/views/tapadas.h"
@@ -73,6 +74,7 @@ Orbex::Orbex(platform::ProgramFolder folder, platform::Desktop& desktop, Options
       kiertekel_([this] { return loaded(new kiertekel(*this)); }),
       terkep_([this] { return loaded(new terkep(*this)); }),
       parok_([this] { return loaded(new parok(*this)); }),
+      kihagy_([this] { return loaded(new kihagy(*this)); }),
       kenosta_([this] { return new kenosta(*this); }) {}
 
 Orbex::~Orbex() = default;
@@ -201,6 +203,14 @@ parok* Orbex::parokIfLoaded() const {
     return parok_.loaded();
 }
 
+kihagy& Orbex::kihagyForm() {
+    return kihagy_.get();
+}
+
+kihagy* Orbex::kihagyIfLoaded() const {
+    return kihagy_.loaded();
+}
+
 bool Orbex::start() {
     kenosta& window = kenostaForm();
     window.Form_Load();
@@ -293,7 +303,9 @@ void Orbex::showKENO() {
     showModeless(KENOForm());
 }
 
-void Orbex::showKihagy() {}
+void Orbex::showKihagy() {
+    showModeless(kihagyForm());
+}
 void Orbex::showKiertekel() {
     showModeless(kiertekelForm());
 }

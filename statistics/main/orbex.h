@@ -40,6 +40,7 @@ class KENO;
 class kiertekel;
 class terkep;
 class parok;
+class kihagy;
 
 // The application object: the program folder, the desktop, the program-wide tables (inherited,
 // under their own names: app.huzasdb, app.pardb, ...) and every window of Orbex, each created
@@ -104,6 +105,8 @@ class Orbex : public ProgramTables {
     terkep* terkepIfLoaded() const;
     parok& parokForm();
     parok* parokIfLoaded() const;
+    kihagy& kihagyForm();
+    kihagy* kihagyIfLoaded() const;
 
     // Windows of the menu that come with their own changes: each opens its window once that
     // window exists, and does nothing until then.
@@ -155,6 +158,7 @@ class Orbex : public ProgramTables {
     controls::FormHolder<kiertekel> kiertekel_;
     controls::FormHolder<terkep> terkep_;
     controls::FormHolder<parok> parok_;
+    controls::FormHolder<kihagy> kihagy_;
     // Last, so that it goes first: the main window reads the others while it closes.
     controls::FormHolder<kenosta> kenosta_;
 };

@@ -1,0 +1,129 @@
+#include "statistics/views/kihagy.h"
+
+#include "common/draws.h"
+#include "common/gui/kozepre.h"
+#include "controls/twips.h"
+#include "platform/desktop.h"
+#include "statistics/main/orbex.h"
+#include "statistics/views/core/kihagy.h"
+
+#include <QFontMetrics>
+#include <QHash>
+
+namespace orbex {
+
+namespace {
+
+using controls::bgr;
+
+const QColor kBlue = bgr(0x00FF0000);
+const QColor kRed = bgr(0x000000FF);
+
+}  // namespace
+
+kihagy::kihagy(Orbex& app) : app_(app) {
+    setCaption(QStringLiteral(" Maximális kihagyások") + QString(30, QChar(u' ')) +
+               QStringLiteral("Kesmar-Soft/2010"));
+    setCloseAction(CloseAction::Unload);
+    setSizeTwips(9900, 5865);
+
+    const struct {
+        controls::Label* heading;
+        controls::ListBox* list;
+        int left, width;
+        bool sorted;
+        const char* caption;
+    } columns[] = {
+        {&Label1, &List1, 120, 2295, true, "Max kihagyás, szám, kih.-vége"},
+        {&Label2, &List2, 2535, 2295, true, "Húzás, kihagyás, szám"},
+        {&Label3, &List3, 4950, 1695, false, "Kihagyás, hányszor"},
+        {&Label4, &List4, 6765, 2895, false, "Szám, max kihagy. jelen. kihagy."},
+    };
+    for (const auto& c : columns) {
+        placeChild(*c.heading, c.left, 120, c.width, 255);
+        c.heading->setCaption(QString::fromUtf8(c.caption));
+        c.heading->setForeColor(kBlue);
+        c.heading->setCaptionAlignment(controls::Label::Alignment::Centre);
+        placeChild(*c.list, c.left, 480, c.width, 4215);
+        c.list->setSorted(c.sorted);
+        connect(c.list, &controls::ListBox::KeyPress, this,
+                [this, list = c.list](QChar key) { List_KeyPress(*list, key); });
+    }
+
+    placeChild(Command3D1, 2535, 4905, 1695, 420);
+    Command3D1.setCaption(QStringLiteral("Kezdés"));
+    Command3D1.setForeColor(kBlue);
+    placeChild(Command3D2, 5670, 4905, 1695, 420);
+    Command3D2.setCaption(QStringLiteral("Vége"));
+    Command3D2.setForeColor(kRed);
+    connect(&Command3D1, &controls::Button3D::Click, this, &kihagy::Command3D1_Click);
+    connect(&Command3D2, &controls::Button3D::Click, this, &kihagy::Command3D2_Click);
+}
+
+void kihagy::Form_Load() {
+    common::kozepre(*this);
+}
+
+QString kihagy::kitolt(const QString& text, int n) const {
+    const QFontMetrics metrics(font());
+    const int target = metrics.horizontalAdvance(QString(n, QChar(u'6')));
+    QString padded = text;
+    // A font whose blank has no width could never reach the target.
+    for (int guard = 0; guard < 4 * n + 8 && metrics.horizontalAdvance(padded) < target; ++guard) {
+        padded.prepend(QChar(u' '));
+    }
+    return padded;
+}
+
+void kihagy::Command3D1_Click() {
+    platform::Desktop& desktop = app_.desktop();
+    desktop.setBusy(true);
+    List1.clear();
+    List2.clear();
+
+    QStringList records;
+    common::readDrawRecords(app_.folder().programFile(QStringLiteral("orbex.txt")), records);
+    const SkipTables tables = computeSkips(records);
+
+    // Serials repeat seven times a draw: each padding is measured once.
+    QHash<QString, QString> measured;
+    const Kitolt pad = [this, &measured](const QString& text, int n) {
+        const QString key = QString::number(n) + QChar(u'|') + text;
+        auto it = measured.constFind(key);
+        if (it == measured.constEnd()) {
+            it = measured.insert(key, kitolt(text, n));
+        }
+        return *it;
+    };
+
+    const int width = skipFieldWidth(tables);
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(tables.skips.size()));
+    for (const Skip& skip : tables.skips) {
+        lines.append(skipLine(skip, width, pad));
+    }
+    List1.setItems(lines);
+    List1.setTopIndex(List1.count() - 1);
+
+    QStringList bySerial;
+    bySerial.reserve(List1.count());
+    for (const QString& line : List1.items()) {
+        bySerial.append(serialLine(line, width));
+    }
+    List2.setItems(bySerial);
+    List2.setTopIndex(List2.count() - 1);
+
+    List3.setItems(skipCountLines(tables, pad));
+    List4.setItems(numberLines(tables, app_.huzasdb, pad));
+    desktop.setBusy(false);
+}
+
+void kihagy::Command3D2_Click() {
+    unload();
+}
+
+void kihagy::List_KeyPress(controls::ListBox& list, QChar key) {
+    app_.listKeyPress(list, key);
+}
+
+}  // namespace orbex

@@ -1,0 +1,143 @@
+#include "orbex_fixture.h"
+#include "statistics/views/core/kihagy.h"
+#include "statistics/views/kihagy.h"
+#include "tests/support/drawfiles.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+
+namespace orbextest {
+namespace {
+
+using orbex::kihagy;
+using testsupport::drawLine;
+using Kind = testsupport::ScriptedDesktop::Kind;
+
+// Twelve draws: 30 to 35 in every one, 05 in draws 3, 4 and 10, 01 in all the others.
+QStringList twelveDraws() {
+    QStringList draws;
+    for (int k = 1; k <= 12; ++k) {
+        const int first = (k == 3 || k == 4 || k == 10) ? 5 : 1;
+        draws.append(drawLine(k, {first, 30, 31, 32, 33, 34, 35}));
+    }
+    return draws;
+}
+
+QString asIs(const QString& text, int) {
+    return text;
+}
+
+QStringList simplified(const QStringList& lines) {
+    QStringList result;
+    for (const QString& line : lines) {
+        result.append(line.simplified());
+    }
+    return result;
+}
+
+TEST(KihagyCore, SkipsLongestAndCurrent) {
+    const orbex::SkipTables tables = orbex::computeSkips(twelveDraws());
+    EXPECT_EQ(tables.skips.size(), 84u);
+    std::vector<int> fives;
+    for (const orbex::Skip& s : tables.skips) {
+        if (s.number == 5) {
+            fives.push_back(s.skip);
+        }
+    }
+    EXPECT_EQ(fives, std::vector<int>({3, 1, 6}));
+    EXPECT_EQ(orbex::skipLine({6, 5, 10}, 2, asIs), "  06  05    10");
+    EXPECT_EQ(orbex::serialLine("  06  05    10", 2), "    10  06  05");
+    EXPECT_EQ(orbex::skipCountLines(tables, asIs),
+              QStringList({"    1     80", "    2      1", "    3      2", "    6      1"}));
+    const QStringList numbers = orbex::numberLines(tables, 12, asIs);
+    ASSERT_EQ(numbers.size(), 35);
+    EXPECT_EQ(numbers[0], "   1    3   0");
+    EXPECT_EQ(numbers[4], "   5    6   2");
+    EXPECT_EQ(numbers[9], "  10       12");  // never drawn: empty longest skip
+    EXPECT_EQ(numbers[34], "  35    1   0");
+}
+
+TEST(KihagyCore, SkipsOfAHundredAndMoreWidenTheSkipFieldOfEveryLine) {
+    QStringList draws;
+    for (int k = 1; k <= 150; ++k) {
+        draws.append(drawLine(k, {k == 120 ? 7 : 1, 30, 31, 32, 33, 34, 35}));
+    }
+    const orbex::SkipTables tables = orbex::computeSkips(draws);
+    ASSERT_EQ(orbex::skipFieldWidth(tables), 3);
+    const QString line = orbex::skipLine({120, 7, 120}, 3, asIs);
+    EXPECT_EQ(line, "  120  07   120");
+    EXPECT_EQ(orbex::skipLine({1, 1, 2}, 3, asIs), "  001  01     2");
+    EXPECT_EQ(orbex::serialLine(line, 3), "   120  120  07");
+    EXPECT_EQ(tables.kihagydb[100], 0);  // past 100: not counted
+    EXPECT_EQ(orbex::numberLines(tables, 150, asIs)[6], "   7   120  30");
+}
+
+class Kihagy : public OrbexRun {
+  protected:
+    void SetUp() override {
+        OrbexRun::SetUp();
+        temp.writeLines("orbex.txt", twelveDraws(), true);
+        app->huzasdb = 12;
+    }
+    kihagy& window() { return app->kihagyForm(); }
+};
+
+TEST_F(Kihagy, KezdesFillsTheFourLists) {
+    kihagy& w = window();
+    EXPECT_EQ(w.List1.count(), 0);
+    w.show();
+    w.Command3D1_Click();
+    ASSERT_EQ(w.List1.count(), 84);
+    ASSERT_EQ(w.List2.count(), 84);
+    const QStringList byskip = simplified(w.List1.items());
+    EXPECT_EQ(byskip.mid(0, 3), QStringList({"01 01 1", "01 01 2", "01 01 6"}));
+    EXPECT_EQ(byskip.mid(80), QStringList({"02 01 11", "03 01 5", "03 05 3", "06 05 10"}));
+    EXPECT_GT(w.List1.topIndex(), 0);
+    const QStringList byserial = simplified(w.List2.items());
+    EXPECT_EQ(byserial.mid(0, 2), QStringList({"1 01 01", "1 01 30"}));
+    EXPECT_EQ(byserial.last(), "12 01 35");
+    EXPECT_GT(w.List2.topIndex(), 0);
+    EXPECT_EQ(simplified(w.List3.items()), QStringList({"1 80", "2 1", "3 2", "6 1"}));
+    EXPECT_EQ(w.List4.count(), 35);
+    EXPECT_EQ(w.List4.item(4).simplified(), "5 6 2");
+    EXPECT_EQ(w.List4.item(9).simplified(), "10 12");
+
+    const auto busy = desktop.calls(Kind::SetBusy);
+    ASSERT_EQ(busy.size(), 2u);
+    EXPECT_TRUE(busy[0].busy);
+    EXPECT_FALSE(busy[1].busy);
+
+    const QStringList first = w.List1.items();
+    const QStringList list4 = w.List4.items();
+    w.Command3D1_Click();
+    EXPECT_EQ(w.List1.items(), first);
+    EXPECT_EQ(w.List4.items(), list4);
+}
+
+TEST_F(Kihagy, KitoltRightAlignsInTheWindowsFont) {
+    kihagy& w = window();
+    const QFontMetrics metrics(w.font());
+    const int sixes = metrics.horizontalAdvance("6666");
+    EXPECT_EQ(w.kitolt("6666", 4), "6666");
+    for (const char* text : {"   5", "  12", " 123"}) {
+        const QString padded = w.kitolt(text, 4);
+        EXPECT_GE(metrics.horizontalAdvance(padded), sixes) << text;
+        EXPECT_LT(metrics.horizontalAdvance(padded.mid(1)), sixes) << text;
+        EXPECT_TRUE(padded.endsWith(text));
+    }
+}
+
+TEST_F(Kihagy, VegeUnloadsAndListsSaveWithL) {
+    app->showKihagy();
+    EXPECT_TRUE(window().isVisible());
+    window().Command3D1_Click();
+    window().List3.KeyPress(QChar('L'));
+    EXPECT_EQ(temp.readFile("lista001.txt"), testsupport::linesBytes(window().List3.items()));
+    window().Command3D2_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(app->kihagyIfLoaded(), nullptr);
+    EXPECT_EQ(window().List1.count(), 0);
+}
+
+}  // namespace
+}  // namespace orbextest
