@@ -108,6 +108,7 @@ void KENO::connectHandlers() {
     Command3D2.forEach([this](int index, controls::Button3D& button) {
         if (index >= 1) {
             button.setMouseTracking(true);
+            button.setProperty("number", index);
             button.installEventFilter(this);
         }
     });
@@ -180,11 +181,9 @@ void KENO::mouseMoveEvent(QMouseEvent* event) {
 
 bool KENO::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
-        for (int i = 1; i <= 35; ++i) {
-            if (watched == &Command3D2[i]) {
-                Command3D2_MouseMove(i);
-                break;
-            }
+        const int number = watched->property("number").toInt();
+        if (number >= 1 && number <= 35) {
+            Command3D2_MouseMove(number);
         }
     }
     return controls::Form::eventFilter(watched, event);

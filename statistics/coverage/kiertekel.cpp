@@ -178,6 +178,7 @@ void kiertekel::connectHandlers() {
     Command3D2.forEach([this](int index, controls::Button3D& button) {
         if (index >= 1) {
             button.setMouseTracking(true);
+            button.setProperty("number", index);
             button.installEventFilter(this);
         }
     });
@@ -257,11 +258,9 @@ void kiertekel::mouseMoveEvent(QMouseEvent* event) {
 
 bool kiertekel::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
-        for (int i = 1; i <= 35; ++i) {
-            if (watched == &Command3D2[i]) {
-                Command3D2_MouseMove(i);
-                break;
-            }
+        const int number = watched->property("number").toInt();
+        if (number >= 1 && number <= 35) {
+            Command3D2_MouseMove(number);
         }
     }
     return controls::Form::eventFilter(watched, event);

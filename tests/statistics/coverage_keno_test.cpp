@@ -1,3 +1,4 @@
+#include "common/gui/nyeroszam.h"
 #include "controls/twips.h"
 #include "coverage_fixture.h"
 #include "statistics/coverage/KENO.h"
@@ -232,6 +233,21 @@ TEST_F(KENOTest, TheMapOfDrawsShowsModally) {
     EXPECT_EQ(lines[3], "0004 ooooooo____________________________");
     EXPECT_EQ(lines[0].count(u'o'), 7);
     EXPECT_EQ(app->terkepIfLoaded(), nullptr);
+}
+
+TEST_F(KENOTest, TheMapShowsTheWinningNumbersAndSavesItsList) {
+    QStringList shown;
+    desktop.onShowModal = [&](QWidget& window) {
+        shown.append(window.windowTitle());
+        if (auto* map = dynamic_cast<orbex::terkep*>(&window)) {
+            map->List1_DblClick();
+            map->List1_KeyPress(QChar(u'l'));
+            map->Kilep_Click();
+        }
+    };
+    keno().Command3D7_Click();
+    EXPECT_EQ(shown, QStringList({"Húzások eloszlása", app->nyeroszamForm().windowTitle()}));
+    EXPECT_TRUE(temp.exists("lista001.txt"));
 }
 
 TEST(CoverageMap, MarksTheDrawnNumbers) {
