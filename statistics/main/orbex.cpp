@@ -19,6 +19,7 @@
 #include "statistics/views/interval.h"
 #include "statistics/views/intot.h"
 #include "statistics/views/kihagy.h"
+#include "statistics/views/leggyak.h"
 #include "statistics/views/parok.h"
 #include "statistics/views/szamveg.h"
 #include "statistics/views/tapadas.h"
@@ -75,6 +76,7 @@ Orbex::Orbex(platform::ProgramFolder folder, platform::Desktop& desktop, Options
       terkep_([this] { return loaded(new terkep(*this)); }),
       parok_([this] { return loaded(new parok(*this)); }),
       kihagy_([this] { return loaded(new kihagy(*this)); }),
+      leggyak_([this] { return loaded(new leggyak(*this)); }),
       kenosta_([this] { return new kenosta(*this); }) {}
 
 Orbex::~Orbex() = default;
@@ -211,6 +213,14 @@ kihagy* Orbex::kihagyIfLoaded() const {
     return kihagy_.loaded();
 }
 
+leggyak& Orbex::leggyakForm() {
+    return leggyak_.get();
+}
+
+leggyak* Orbex::leggyakIfLoaded() const {
+    return leggyak_.loaded();
+}
+
 bool Orbex::start() {
     kenosta& window = kenostaForm();
     window.Form_Load();
@@ -294,7 +304,9 @@ void Orbex::showNotriad() {
 void Orbex::showParok() {
     showModeless(parokForm());
 }
-void Orbex::showLeggyak() {}
+void Orbex::showLeggyak() {
+    showModeless(leggyakForm());
+}
 void Orbex::showInterval() {
     intervalForm().showModeless();
 }

@@ -41,6 +41,7 @@ class kiertekel;
 class terkep;
 class parok;
 class kihagy;
+class leggyak;
 
 // The application object: the program folder, the desktop, the program-wide tables (inherited,
 // under their own names: app.huzasdb, app.pardb, ...) and every window of Orbex, each created
@@ -107,6 +108,8 @@ class Orbex : public ProgramTables {
     parok* parokIfLoaded() const;
     kihagy& kihagyForm();
     kihagy* kihagyIfLoaded() const;
+    leggyak& leggyakForm();
+    leggyak* leggyakIfLoaded() const;
 
     // Windows of the menu that come with their own changes: each opens its window once that
     // window exists, and does nothing until then.
@@ -159,6 +162,7 @@ class Orbex : public ProgramTables {
     controls::FormHolder<terkep> terkep_;
     controls::FormHolder<parok> parok_;
     controls::FormHolder<kihagy> kihagy_;
+    controls::FormHolder<leggyak> leggyak_;
     // Last, so that it goes first: the main window reads the others while it closes.
     controls::FormHolder<kenosta> kenosta_;
 };
