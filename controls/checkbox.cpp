@@ -5,6 +5,7 @@
 namespace controls {
 
 CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {
+    keepDisabledTextReadable(*this);
     connect(this, &QCheckBox::clicked, this, [this] { emit Click(); });
 }
 

@@ -471,10 +471,12 @@ bool Grid::eventFilter(QObject* watched, QEvent* event) {
         option.rect = corner->rect();
         // The corner is a disabled button (no select-all) but a heading like the others.
         option.state |= QStyle::State_Enabled;
+        option.palette.setCurrentColorGroup(QPalette::Active);
         option.position = QStyleOptionHeader::OnlyOneSection;
         option.text = cellText(0, 0);
         option.textAlignment = Qt::AlignCenter;
         QStylePainter painter(corner);
+        painter.setFont(horizontalHeader()->font());
         painter.drawControl(QStyle::CE_Header, option);
         return true;
     }

@@ -8,6 +8,7 @@ OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent) {
     // Qt's own exclusivity takes the option buttons of nested frames into the window's group,
     // so the group is kept here: the option buttons directly in the same parent.
     setAutoExclusive(false);
+    keepDisabledTextReadable(*this);
     connect(this, &QRadioButton::toggled, this, [this](bool checked) {
         if (!checked || parentWidget() == nullptr) {
             return;

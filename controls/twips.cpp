@@ -56,6 +56,14 @@ void setForeColor(QWidget& widget, const QColor& color) {
     widget.setPalette(palette);
 }
 
+void keepDisabledTextReadable(QWidget& widget) {
+    QPalette palette = widget.palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        palette.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
+    }
+    widget.setPalette(palette);
+}
+
 QColor foreColor(const QWidget& widget) {
     return widget.palette().color(QPalette::Active, QPalette::WindowText);
 }

@@ -27,6 +27,9 @@ QColor bgr(quint32 value);
 // Text colour and background of any control. A background also makes the control opaque.
 void setForeColor(QWidget& widget, const QColor& color);
 QColor foreColor(const QWidget& widget);
+// Disabled captions in the system's grey text colour: the style's own disabled grey all but
+// vanishes on the suite's light grey window backgrounds.
+void keepDisabledTextReadable(QWidget& widget);
 void setBackColor(QWidget& widget, const QColor& color);
 QColor backColor(const QWidget& widget);
 

@@ -2,6 +2,7 @@
 #include "controls/frame.h"
 #include "controls/optionbutton.h"
 #include "controls/textbox.h"
+#include "controls/twips.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,21 @@ TEST(OptionButton, GroupsByParentEvenWithNestedFrames) {
     EXPECT_TRUE(file.value());
     inPlus.setValue(true);  // from code: the group follows, no Click
     EXPECT_FALSE(inMinus.value());
+}
+
+// After Start the main window disables its draw-kind options on its light grey background; the
+// kind used must stay readable there.
+TEST(OptionButton, DisabledCaptionStaysReadableOnGrey) {
+    QWidget window;
+    controls::setBackColor(window, controls::bgr(0x00C0C0C0));
+    OptionButton option("Mindkét húzás", &window);
+    option.setForeColor(controls::bgr(0x000000C0));
+    controls::CheckBox check(&window);
+    for (QWidget* control : std::initializer_list<QWidget*>{&option, &check}) {
+        control->setEnabled(false);
+        const QColor text = control->palette().color(QPalette::Disabled, QPalette::WindowText);
+        EXPECT_GE(qGray(0xC0, 0xC0, 0xC0) - qGray(text.rgb()), 48);
+    }
 }
 
 TEST(CheckBox, ValueIsZeroOrOne) {

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -243,3 +246,30 @@ TEST_F(GridTest, TopRowAndColumnWidthsInTwips) {
 }
 
 }  // namespace
+
+namespace {
+// The darkest grey level in an image: text drawn in black stays well below the headings' face.
+int darkest(const QImage& image) {
+    int least = 255;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            least = std::min(least, qGray(image.pixel(x, y)));
+        }
+    }
+    return least;
+}
+}  // namespace
+
+TEST_F(GridTest, TheCornerHeadingIsDrawnLikeTheOtherHeadings) {
+    grid.setCellText(0, 0, "Ssz.");
+    grid.setCellText(0, 1, "01");
+    auto* corner = grid.findChild<QAbstractButton*>();
+    ASSERT_NE(corner, nullptr);
+    const QImage cornerImage = corner->grab().toImage();
+    QHeaderView& top = *grid.horizontalHeader();
+    const QImage headingImage =
+        top.grab(QRect(top.sectionViewportPosition(0), 0, top.sectionSize(0), top.height()))
+            .toImage();
+    // Not in the style's pale disabled colour: as dark as a heading's text.
+    EXPECT_LE(darkest(cornerImage), darkest(headingImage) + 40);
+}
