@@ -22,6 +22,7 @@
 #include "statistics/views/leggyak.h"
 #include "statistics/views/parok.h"
 #include "statistics/views/szamveg.h"
+#include "statistics/views/tapad.h"
 #include "statistics/views/tapadas.h"
 #include "statistics/views/terkep.h"
 
@@ -77,6 +78,7 @@ Orbex::Orbex(platform::ProgramFolder folder, platform::Desktop& desktop, Options
       parok_([this] { return loaded(new parok(*this)); }),
       kihagy_([this] { return loaded(new kihagy(*this)); }),
       leggyak_([this] { return loaded(new leggyak(*this)); }),
+      tapad_([this] { return loaded(new tapad(*this)); }),
       kenosta_([this] { return new kenosta(*this); }) {}
 
 Orbex::~Orbex() = default;
@@ -221,6 +223,14 @@ leggyak* Orbex::leggyakIfLoaded() const {
     return leggyak_.loaded();
 }
 
+tapad& Orbex::tapadForm() {
+    return tapad_.get();
+}
+
+tapad* Orbex::tapadIfLoaded() const {
+    return tapad_.loaded();
+}
+
 bool Orbex::start() {
     kenosta& window = kenostaForm();
     window.Form_Load();
@@ -310,7 +320,9 @@ void Orbex::showLeggyak() {
 void Orbex::showInterval() {
     intervalForm().showModeless();
 }
-void Orbex::showTapad() {}
+void Orbex::showTapad() {
+    showModeless(tapadForm());
+}
 void Orbex::showKENO() {
     showModeless(KENOForm());
 }

@@ -42,6 +42,7 @@ class terkep;
 class parok;
 class kihagy;
 class leggyak;
+class tapad;
 
 // The application object: the program folder, the desktop, the program-wide tables (inherited,
 // under their own names: app.huzasdb, app.pardb, ...) and every window of Orbex, each created
@@ -110,6 +111,8 @@ class Orbex : public ProgramTables {
     kihagy* kihagyIfLoaded() const;
     leggyak& leggyakForm();
     leggyak* leggyakIfLoaded() const;
+    tapad& tapadForm();
+    tapad* tapadIfLoaded() const;
 
     // Windows of the menu that come with their own changes: each opens its window once that
     // window exists, and does nothing until then.
@@ -163,6 +166,7 @@ class Orbex : public ProgramTables {
     controls::FormHolder<parok> parok_;
     controls::FormHolder<kihagy> kihagy_;
     controls::FormHolder<leggyak> leggyak_;
+    controls::FormHolder<tapad> tapad_;
     // Last, so that it goes first: the main window reads the others while it closes.
     controls::FormHolder<kenosta> kenosta_;
 };
