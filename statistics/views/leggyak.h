@@ -24,6 +24,7 @@ class leggyak : public controls::Form {
     controls::TextBox Text1;
     QPushButton Command1, Command2;
 
+    // Nothing to read at load: the lists fill on "Kezdés".
     void Form_Load() {}
     void Command1_Click();  // "Kezdés"
     void Command2_Click();  // "Kilép"

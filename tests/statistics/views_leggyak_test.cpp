@@ -1,5 +1,7 @@
 #include "orbex_fixture.h"
+#include "statistics/views/kihagy.h"
 #include "statistics/views/leggyak.h"
+#include "statistics/views/tapad.h"
 #include "tests/support/drawfiles.h"
 
 #include <QCoreApplication>
@@ -95,6 +97,18 @@ TEST_F(Leggyak, KilepHidesTheCloseBoxUnloads) {
     EXPECT_EQ(app->leggyakIfLoaded(), nullptr);
     EXPECT_EQ(window().List5.count(), 0);
     EXPECT_EQ(window().Text1.text(), "");
+}
+
+TEST_F(Leggyak, TheMainMenuShowsTheViewsModeless) {
+    main().leggyak1_Click();
+    EXPECT_TRUE(window().isVisible());
+    main().tapadd_Click();
+    ASSERT_NE(app->tapadIfLoaded(), nullptr);
+    EXPECT_TRUE(app->tapadIfLoaded()->isVisible());
+    main().kihagy0_Click();
+    ASSERT_NE(app->kihagyIfLoaded(), nullptr);
+    EXPECT_TRUE(app->kihagyIfLoaded()->isVisible());
+    EXPECT_EQ(desktop.modalShows(), 0);
 }
 
 }  // namespace
