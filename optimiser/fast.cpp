@@ -24,6 +24,16 @@ constexpr std::uint64_t denseLimit = 50'000'000;
 
 enum class Visit { Continue, Found, Stop };
 
+// Counts of sets can pass 64 bits (sets of 20 from 90): they saturate, so that a sum at the top
+// never passes for a small one. The pigeonhole test then only concludes from exact sums.
+constexpr std::uint64_t countTop = std::numeric_limits<std::uint64_t>::max();
+std::uint64_t addCounts(std::uint64_t a, std::uint64_t b) {
+    return a > countTop - b ? countTop : a + b;
+}
+std::uint64_t mulCounts(std::uint64_t a, std::uint64_t b) {
+    return b != 0 && a > countTop / b ? countTop : a * b;
+}
+
 class Engine {
   public:
     virtual ~Engine() = default;
@@ -120,7 +130,7 @@ std::uint64_t coveredCount(const KeyRows& rows, int row, int e, int q) {
     std::uint64_t sum = 0;
     if (std::all_of(ws.begin(), ws.end(), [](int w) { return w == 1; })) {
         for (int b = q; b <= std::min(d, e); ++b) {
-            sum += binomial(d, b) * binomial(rest, e - b);
+            sum = addCounts(sum, mulCounts(binomial(d, b), binomial(rest, e - b)));
         }
         return sum;
     }
@@ -133,12 +143,13 @@ std::uint64_t coveredCount(const KeyRows& rows, int row, int e, int q) {
     for (int i = 0; i < d; ++i) {
         for (int b = std::min(i + 1, e); b >= 1; --b) {
             for (int w = q; w >= 0; --w) {
-                at(b, std::min(q, w + ws[static_cast<std::size_t>(i)])) += at(b - 1, w);
+                std::uint64_t& target = at(b, std::min(q, w + ws[static_cast<std::size_t>(i)]));
+                target = addCounts(target, at(b - 1, w));
             }
         }
     }
     for (int b = 0; b <= std::min(d, e); ++b) {
-        sum += at(b, q) * binomial(rest, e - b);
+        sum = addCounts(sum, mulCounts(at(b, q), binomial(rest, e - b)));
     }
     return sum;
 }
@@ -174,7 +185,7 @@ std::uint64_t coveredTotal(const KeyRows& rows, int e, int q, std::uint64_t boun
             }
             count = it->second;
         }
-        sum += count;
+        sum = addCounts(sum, count);
         if (sum >= bound) {
             return bound;
         }

@@ -282,5 +282,25 @@ TEST(Equivalence, DenserKeys) {
     }
 }
 
+// Sets of 20 from 90 number more than 64 bits hold, too many for the literal run: the answer is
+// worked out by hand. Lines of 5 with "4 hiba" cover every set that meets them, so a line goes
+// while the others still hold 71 numbers (a set of 20 cannot miss them all): the first three.
+TEST(Equivalence, CountsBeyondSixtyFourBits) {
+    QStringList k;
+    for (int i = 0; i < 18; ++i) {
+        QString line;
+        for (int j = 1; j <= 5; ++j) {
+            line += QStringLiteral("%1 ").arg(i * 5 + j, 2, 10, QLatin1Char('0'));
+        }
+        k.append(line);
+    }
+    ASSERT_EQ(markNumbers(k).szamdb, 90);
+    AlwaysPacer always;
+    const Outcome got = fast(k, 20, 4, always, Strategy::Auto);
+    EXPECT_FALSE(got.result.stopped);
+    EXPECT_EQ(got.result.deleted, 3);
+    EXPECT_EQ(got.lines, k.mid(3));
+}
+
 }  // namespace
 }  // namespace tomvik
