@@ -29,7 +29,6 @@ const QColor kRed = bgr(0x000000FF);
 const QColor kBrown = bgr(0x00404080);
 const QColor kDarkRed = bgr(0x000000C0);
 const QColor kBlack = bgr(0x00000000);
-const QColor kWhite = bgr(0x00FFFFFF);
 const QColor kBackground = bgr(0x00C0C0C0);
 
 constexpr int kWidth = 9525;
@@ -50,7 +49,6 @@ void fitCaption(controls::Label& label, int widthTwips) {
 }
 
 const QString kOrbexTitle = QStringLiteral("ORBEX");
-const QString kSoftTitle = QStringLiteral("Kesmar-Soft/2010");
 
 }  // namespace
 
@@ -454,14 +452,7 @@ void kenosta::Command3D2_Click() {
 }
 
 void kenosta::Command3D3_Click() {
-    const QColor background = backColor();
-    setBackColor(kWhite);
-    const bool printed = app_.desktop().printWindow(*this);
-    setBackColor(background);
-    if (!printed) {
-        app_.desktop().messageBox(QStringLiteral("Nyomtatási hiba !"), platform::MsgIcon::Critical,
-                                  platform::MsgButtons::Ok, kSoftTitle);
-    }
+    app_.printOnWhite(*this);
 }
 
 // The records of orbex.txt; an unreadable file gives none.

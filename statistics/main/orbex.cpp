@@ -1,7 +1,9 @@
 #include "statistics/main/orbex.h"
 
 #include "common/gui/nyeroszam.h"
+#include "controls/form.h"
 #include "controls/listbox.h"
+#include "controls/twips.h"
 #include "platform/desktop.h"
 #include "platform/singlecopy.h"
 #include "statistics/coverage/KENO.h"
@@ -374,6 +376,17 @@ void Orbex::listament(controls::ListBox& list) {
 void Orbex::listKeyPress(controls::ListBox& list, QChar key) {
     if (isListSaveKey(key)) {
         listament(list);
+    }
+}
+
+void Orbex::printOnWhite(controls::Form& window) {
+    const QColor background = window.backColor();
+    window.setBackColor(controls::bgr(0x00FFFFFF));
+    const bool printed = desktop_.printWindow(window);
+    window.setBackColor(background);
+    if (!printed) {
+        desktop_.messageBox(QStringLiteral("Nyomtatási hiba !"), platform::MsgIcon::Critical,
+                            platform::MsgButtons::Ok, QStringLiteral("Kesmar-Soft/2010"));
     }
 }
 

@@ -15,8 +15,9 @@ class SingleCopy;
 }  // namespace platform
 
 namespace controls {
+class Form;
 class ListBox;
-}
+}  // namespace controls
 
 namespace common {
 class nyeroszam;
@@ -140,6 +141,11 @@ class Orbex : public ProgramTables {
     void listament(controls::ListBox& list);
     // A list box's key handler: L or l saves the list, any other key does nothing.
     void listKeyPress(controls::ListBox& list, QChar key);
+
+    // --- printing -----------------------------------------------------------------------
+    // The print buttons: the window's background turns white while its image is printed;
+    // a failure restores the colour and says so.
+    void printOnWhite(controls::Form& window);
 
   private:
     platform::ProgramFolder folder_;

@@ -37,7 +37,6 @@ const QColor kMagenta = bgr(0x00FF00FF);
 const QColor kPurple = bgr(0x00800080);
 const QColor kRed = bgr(0x000000FF);
 const QColor kGrey = bgr(0x00808080);
-const QColor kWhite = bgr(0x00FFFFFF);
 
 const QString kTriadmName = QStringLiteral("triadm.txt");
 
@@ -252,14 +251,7 @@ void triad::Command3D1_Click() {
 }
 
 void triad::SSCommand1_Click() {
-    const QColor background = backColor();
-    setBackColor(kWhite);
-    const bool printed = app_.desktop().printWindow(*this);
-    setBackColor(background);
-    if (!printed) {
-        app_.desktop().messageBox(QStringLiteral("Nyomtatási hiba !"), MsgIcon::Critical,
-                                  MsgButtons::Ok, kSoftTitle);
-    }
+    app_.printOnWhite(*this);
 }
 
 void triad::Form_DblClick() {

@@ -27,7 +27,6 @@ const QColor kMagenta = bgr(0x00FF00FF);
 const QColor kBlue = bgr(0x00FF0000);
 const QColor kGreen = bgr(0x00008000);
 const QColor kRed = bgr(0x000000FF);
-const QColor kWhite = bgr(0x00FFFFFF);
 
 const QString kCountsHeader = QStringLiteral("0000   0 1 2 3 ");
 constexpr int kLinesInView = 14;
@@ -254,14 +253,7 @@ void interval::Form_DblClick() {
 }
 
 void interval::Command3D3_Click() {
-    const QColor background = backColor();
-    setBackColor(kWhite);
-    const bool printed = app_.desktop().printWindow(*this);
-    setBackColor(background);
-    if (!printed) {
-        app_.desktop().messageBox(QStringLiteral("Nyomtatási hiba !"), platform::MsgIcon::Critical,
-                                  platform::MsgButtons::Ok, QStringLiteral("Kesmar-Soft/2010"));
-    }
+    app_.printOnWhite(*this);
 }
 
 void interval::Command3D1_Click() {

@@ -20,7 +20,6 @@ using controls::bgr;
 const QColor kYellow = bgr(0x0000FFFF);
 const QColor kBlue = bgr(0x00FF0000);
 const QColor kRed = bgr(0x000000FF);
-const QColor kWhite = bgr(0x00FFFFFF);
 
 // Two linked balls: a drawn pair.
 QPixmap pairIcon(int size) {
@@ -225,14 +224,7 @@ void parok::Command3D4_Click() {
 }
 
 void parok::Command3D3_Click() {
-    const QColor background = backColor();
-    setBackColor(kWhite);
-    const bool printed = app_.desktop().printWindow(*this);
-    setBackColor(background);
-    if (!printed) {
-        app_.desktop().messageBox(QStringLiteral("Nyomtatási hiba !"), platform::MsgIcon::Critical,
-                                  platform::MsgButtons::Ok, QStringLiteral("Kesmar-Soft/2010"));
-    }
+    app_.printOnWhite(*this);
 }
 
 void parok::Command3D1_Click() {
