@@ -56,23 +56,17 @@ void Label::setUnderline(bool underline) {
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
-    event->accept();
+    clicks_.press(event);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    pressed_ = false;
-    event->accept();
-    if (click) {
+    if (clicks_.release(*this, event)) {
         emit Click();
     }
 }
 
 void Label::mouseDoubleClickEvent(QMouseEvent* event) {
-    event->accept();
-    if (event->button() == Qt::LeftButton) {
+    if (ClickTracker::doubleClick(event)) {
         emit DblClick();
     }
 }

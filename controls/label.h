@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/clicks.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QString>
@@ -44,7 +46,7 @@ class Label : public QLabel {
 
   private:
     Alignment alignment_ = Alignment::Left;
-    bool pressed_ = false;
+    ClickTracker clicks_;
 };
 
 }  // namespace controls

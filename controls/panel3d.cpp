@@ -41,16 +41,11 @@ void Panel3D::paintEvent(QPaintEvent* event) {
 }
 
 void Panel3D::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
-    event->accept();
+    clicks_.press(event);
 }
 
 void Panel3D::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    pressed_ = false;
-    event->accept();
-    if (click) {
+    if (clicks_.release(*this, event)) {
         emit Click();
     }
 }

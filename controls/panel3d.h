@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/clicks.h"
+
 #include <QColor>
 #include <QFrame>
 #include <QString>
@@ -32,7 +34,7 @@ class Panel3D : public QFrame {
 
   private:
     QString caption_;
-    bool pressed_ = false;
+    ClickTracker clicks_;
 };
 
 }  // namespace controls

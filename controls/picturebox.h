@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/clicks.h"
+
 #include <QColor>
 #include <QFrame>
 #include <QPixmap>
@@ -32,7 +34,7 @@ class PictureBox : public QFrame {
 
   private:
     QPixmap picture_;
-    bool pressed_ = false;
+    ClickTracker clicks_;
 };
 
 }  // namespace controls
