@@ -592,10 +592,11 @@ void kiertekel::Command3D18_Click() {
     }
     QStringList fields;
     QString field;
-    do {
-        reader.readField(field);
+    QString next;
+    while (reader.readField(next)) {
+        field = next;
         fields.append(field);
-    } while (!reader.atEnd());
+    }
     List5.setItems(fields);
     Text1.setText(QString::number(loadedLineSize(field)));
     List5.setHorizontalExtent(2 * List5.width());

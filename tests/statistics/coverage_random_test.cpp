@@ -193,6 +193,13 @@ TEST_F(RandomTest, ASavedListLoadsBackWithItsLineSize) {
     w.Command3D18_Click();
     EXPECT_EQ(w.List5.items(), lines);
     EXPECT_EQ(w.Text1.text(), "9");
+
+    // An empty file holds no field: the list stays empty, the size comes from no text at all.
+    temp.writeFile(QStringLiteral("ures.txt"), QByteArray());
+    desktop.answerOpen(temp.path("ures.txt"));
+    w.Command3D18_Click();
+    EXPECT_EQ(w.List5.count(), 0);
+    EXPECT_EQ(w.Text1.text(), "-11");
 }
 
 }  // namespace
