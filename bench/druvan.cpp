@@ -2,6 +2,7 @@
 // millions of entries such a run qualifies.
 #include "evaluation/entrylist.h"
 #include "evaluation/rangeeval.h"
+#include "tests/support/randomdraws.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,32 +12,16 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <numeric>
 #include <random>
 
 namespace {
-
-std::vector<int> pick(std::mt19937& rng, int count) {
-    std::vector<int> all(35);
-    std::iota(all.begin(), all.end(), 1);
-    std::shuffle(all.begin(), all.end(), rng);
-    all.resize(static_cast<std::size_t>(count));
-    std::sort(all.begin(), all.end());
-    return all;
-}
 
 const QStringList& archiveWeeks() {
     static const QStringList weeks = [] {
         std::mt19937 rng(7);
         QStringList lines;
         for (int w = 1; w <= 5000; ++w) {
-            QString line = QString::asprintf("%04d", w);
-            for (int half = 0; half < 2; ++half) {
-                for (int n : pick(rng, 7)) {
-                    line += QString::asprintf(" %02d", n);
-                }
-            }
-            lines.append(line);
+            lines.append(testsupport::randomWeek(rng, w));
         }
         return lines;
     }();
@@ -48,7 +33,7 @@ const QByteArray& keyFile() {
         std::mt19937 rng(11);
         QByteArray out;
         for (int i = 0; i < 30001; ++i) {
-            for (int n : pick(rng, 7)) {
+            for (int n : testsupport::distinctNumbers(rng, 7)) {
                 out += QByteArray::number(n).rightJustified(2, '0') + ' ';
             }
             out += "\r\n";

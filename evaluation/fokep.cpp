@@ -391,6 +391,16 @@ void FOKEP::List7_DblClick() {
     List7.hide();
 }
 
+void FOKEP::showRangeBoxes(const RangeBoxes& boxes) {
+    Text1.setText(boxes.text1);
+    if (boxes.text2) {
+        Text2.setText(*boxes.text2);
+    }
+    if (boxes.text3) {
+        Text3.setText(*boxes.text3);
+    }
+}
+
 void FOKEP::showWeekProgress(int week) {
     Text3.setText(common::szamszoveg(week));
     if (!progressTimer_.isValid() || progressTimer_.elapsed() >= kProgressMillis) {
@@ -416,13 +426,7 @@ void FOKEP::Command3D1_Click() {
     desktop_.setBusy(true);
     progressTimer_.invalidate();
     KezdesOutcome out = kezdes(input, [this](int week) { showWeekProgress(week); });
-    Text1.setText(out.text1);
-    if (out.text2) {
-        Text2.setText(*out.text2);
-    }
-    if (out.text3) {
-        Text3.setText(*out.text3);
-    }
+    showRangeBoxes(out);
     List3.setEntries(std::move(out.run.entries));
     List1.setItems(out.run.list1);
     desktop_.setBusy(false);
@@ -471,13 +475,7 @@ void FOKEP::Command3D6_Click() {
 
     desktop_.setBusy(true);
     const OsszesOutcome out = osszes(input);
-    Text1.setText(out.text1);
-    if (out.text2) {
-        Text2.setText(*out.text2);
-    }
-    if (out.text3) {
-        Text3.setText(*out.text3);
-    }
+    showRangeBoxes(out);
     if (out.weekFound) {
         Label10.setCaption(out.label10);
         Label5.setCaption(QString());

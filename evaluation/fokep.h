@@ -9,6 +9,7 @@
 #include "controls/textbox.h"
 #include "evaluation/entrylist.h"
 #include "evaluation/keylisting.h"
+#include "evaluation/rangechoice.h"
 #include "platform/files.h"
 
 #include <QElapsedTimer>
@@ -104,6 +105,7 @@ class FOKEP : public controls::Form {
     QString keyPath(const QString& fullName) const;
     void showKeyItems();
     void showWeekProgress(int week);
+    void showRangeBoxes(const RangeBoxes& boxes);
 
     const platform::ProgramFolder& folder_;
     platform::Desktop& desktop_;

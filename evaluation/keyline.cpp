@@ -106,20 +106,7 @@ int countHits(const std::vector<NumberMask>& layers, NumberMask draw) {
 
 ParsedKey parseKey(const QByteArray& keyBytes, bool anyLength) {
     ParsedKey key;
-    platform::TextReader reader = platform::TextReader::fromBytes(keyBytes);
-    QString field;
-    while (!reader.atEnd()) {
-        field.clear();
-        if (!reader.readField(field)) {
-            break;
-        }
-        if (field.isEmpty()) {
-            continue;
-        }
-        if (!anyLength && !hasSevenNumberLength(field)) {
-            key.formatError = true;
-            break;
-        }
+    key.formatError = forEachKeyLine(keyBytes, anyLength, [&key](const QString& field) {
         const std::vector<NumberMask> layers = rangeRuleLayers(field);
         key.keyMarks |= layers.front();
         if (layers.size() == 1) {
@@ -132,7 +119,7 @@ ParsedKey parseKey(const QByteArray& keyBytes, bool anyLength) {
         if (key.texts.size() < static_cast<std::size_t>(kMaxListedLines)) {
             key.texts.push_back(field);
         }
-    }
+    });
     return key;
 }
 

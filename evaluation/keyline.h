@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/textfile.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -24,6 +26,29 @@ int keySlotCount(const QString& line);
 // evaluation accepts any length.
 bool hasSevenNumberLength(const QString& field);
 QString trimBlanks(const QString& text);
+
+// Hands each non-empty field of a key file's bytes to onLine, in order, until the bytes end or
+// a field cannot be read. Unless any length is accepted, a line of the wrong length stops the
+// reading before it is handed on; the result tells whether that happened.
+template <typename OnLine>
+bool forEachKeyLine(const QByteArray& keyBytes, bool anyLength, OnLine&& onLine) {
+    platform::TextReader reader = platform::TextReader::fromBytes(keyBytes);
+    QString field;
+    while (!reader.atEnd()) {
+        field.clear();
+        if (!reader.readField(field)) {
+            break;
+        }
+        if (field.isEmpty()) {
+            continue;
+        }
+        if (!anyLength && !hasSevenNumberLength(field)) {
+            return true;
+        }
+        onLine(field);
+    }
+    return false;
+}
 
 // The numbers one line counts, in the range evaluation's rule: a number above 35 or below 0 is
 // skipped, a 0 (or a slot holding no number) ends the line. A number that occurs k times is

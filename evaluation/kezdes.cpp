@@ -39,13 +39,10 @@ KezdesOutcome kezdes(const KezdesInput& input, const std::function<void(int)>& o
     KezdesOutcome out;
     const RangeChoice choice =
         chooseRange(input.text1, input.text2, input.text3, input.utolsosorszam);
-    out.text1 = choice.text1;
-    out.text2 = choice.text2;
-    if (choice.empty) {
+    if (!out.takeBoxes(choice)) {
         out.stop = KezdesOutcome::Stop::EmptyRange;
         return out;
     }
-    out.text3 = choice.text3;
 
     const std::optional<QStringList> archive = readArchive(input.archivePath);
     const int first = archive ? findWeek(*archive, choice.tol) : -1;

@@ -22,7 +22,7 @@ struct KezdesInput {
     int utolsosorszam = 0;
 };
 
-struct KezdesOutcome {
+struct KezdesOutcome : RangeBoxes {
     enum class Stop {
         Completed,
         EmptyRange,    // ig below tol: silent
@@ -31,10 +31,6 @@ struct KezdesOutcome {
         BadFormat,     // "Hibás kulcsformátum !"
     };
     Stop stop = Stop::Completed;
-
-    QString text1;
-    std::optional<QString> text2;
-    std::optional<QString> text3;
 
     // List3's entries, List1's items and the tally (the entries and items are those read
     // before a stop).

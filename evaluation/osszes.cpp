@@ -3,7 +3,6 @@
 #include "common/numbers.h"
 #include "evaluation/archive.h"
 #include "evaluation/rangechoice.h"
-#include "platform/textfile.h"
 
 #include <QFile>
 
@@ -13,30 +12,16 @@ namespace druvan {
 
 std::optional<FileBest> bestOfFile(const QByteArray& keyBytes, NumberMask machine, NumberMask hand,
                                    bool& formatError) {
-    formatError = false;
     std::array<std::uint64_t, 8> tally{};
     bool anyLine = false;
-    platform::TextReader reader = platform::TextReader::fromBytes(keyBytes);
-    QString field;
-    while (!reader.atEnd()) {
-        field.clear();
-        if (!reader.readField(field)) {
-            break;
-        }
-        if (field.isEmpty()) {
-            continue;
-        }
-        if (!hasSevenNumberLength(field)) {
-            formatError = true;
-            return std::nullopt;
-        }
+    formatError = forEachKeyLine(keyBytes, false, [&](const QString& field) {
         anyLine = true;
         const std::vector<NumberMask> layers = oneWeekRuleLayers(field);
         // Seven slots hit at most seven times.
         ++tally[static_cast<std::size_t>(countHits(layers, machine))];
         ++tally[static_cast<std::size_t>(countHits(layers, hand))];
-    }
-    if (!anyLine) {
+    });
+    if (formatError || !anyLine) {
         return std::nullopt;
     }
     for (int h = 7; h >= 0; --h) {
@@ -62,13 +47,10 @@ OsszesOutcome osszes(const OsszesInput& input) {
     OsszesOutcome out;
     const RangeChoice choice =
         chooseRange(input.text1, input.text2, input.text3, input.utolsosorszam);
-    out.text1 = choice.text1;
-    out.text2 = choice.text2;
-    if (choice.empty) {
+    if (!out.takeBoxes(choice)) {
         out.stop = OsszesOutcome::Stop::EmptyRange;
         return out;
     }
-    out.text3 = choice.text3;
     if (choice.tol != choice.ig) {
         out.stop = OsszesOutcome::Stop::NotOneWeek;
         return out;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "evaluation/keyline.h"
+#include "evaluation/rangechoice.h"
 
 #include <QByteArray>
 #include <QString>
@@ -44,7 +45,7 @@ struct OsszesInput {
     std::vector<ListedKeyFile> files;
 };
 
-struct OsszesOutcome {
+struct OsszesOutcome : RangeBoxes {
     enum class Stop {
         Completed,
         EmptyRange,    // ig below tol: silent
@@ -54,10 +55,6 @@ struct OsszesOutcome {
         BadFormat,     // "Hibás kulcsformátum !"
     };
     Stop stop = Stop::Completed;
-
-    QString text1;
-    std::optional<QString> text2;
-    std::optional<QString> text3;
 
     // The week was found: Label10 shows its draws and the other result labels are emptied.
     bool weekFound = false;

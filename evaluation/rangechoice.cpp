@@ -11,6 +11,16 @@ long long wholeBoxNumber(const QString& text) {
     return common::roundHalfEven(value);
 }
 
+bool RangeBoxes::takeBoxes(const RangeChoice& choice) {
+    text1 = choice.text1;
+    text2 = choice.text2;
+    if (choice.empty) {
+        return false;
+    }
+    text3 = choice.text3;
+    return true;
+}
+
 RangeChoice chooseRange(const QString& text1, const QString& text2, const QString& text3,
                         int utolsosorszam) {
     RangeChoice choice;

@@ -18,6 +18,17 @@ struct RangeChoice {
     bool empty = false;            // ig below tol: the run ends without a message
 };
 
+// The boxes a run rewrites from its choice, as both runs' outcomes carry them.
+struct RangeBoxes {
+    QString text1;
+    std::optional<QString> text2;
+    std::optional<QString> text3;
+
+    // Text1 and Text2 from the choice, and Text3 too unless the range is empty; false when it
+    // is empty.
+    bool takeBoxes(const RangeChoice& choice);
+};
+
 RangeChoice chooseRange(const QString& text1, const QString& text2, const QString& text3,
                         int utolsosorszam);
 

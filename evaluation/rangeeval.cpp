@@ -3,7 +3,6 @@
 #include "common/draws.h"
 #include "common/numbers.h"
 #include "evaluation/archive.h"
-#include "platform/textfile.h"
 
 #include <algorithm>
 
@@ -288,20 +287,7 @@ RangeRun evaluateRangeReference(const QByteArray& keyBytes, const RangeInput& in
             }
         }
         std::int64_t lines = 0;
-        platform::TextReader reader = platform::TextReader::fromBytes(keyBytes);
-        QString field;
-        while (!reader.atEnd()) {
-            field.clear();
-            if (!reader.readField(field)) {
-                break;
-            }
-            if (field.isEmpty()) {
-                continue;
-            }
-            if (!input.anyLength && !hasSevenNumberLength(field)) {
-                run.formatError = true;
-                break;
-            }
+        run.formatError = forEachKeyLine(keyBytes, input.anyLength, [&](const QString& field) {
             ++lines;
             int hitsG = 0;
             int hitsK = 0;
@@ -333,7 +319,7 @@ RangeRun evaluateRangeReference(const QByteArray& keyBytes, const RangeInput& in
             if (w == weeks - 1 && lines <= kMaxListedLines) {
                 run.list1.append(keyLineItem(field, weeks == 1, hitsG, hitsK));
             }
-        }
+        });
         run.lineCount = lines;
         run.keyMarks = 0;
         for (int n = 1; n <= 35; ++n) {

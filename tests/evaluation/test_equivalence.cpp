@@ -1,38 +1,18 @@
 #include "evaluation/rangeeval.h"
 
 #include "fixtures.h"
+#include "tests/support/randomdraws.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <numeric>
 #include <random>
 
 using namespace druvan;
+using testsupport::distinctNumbers;
+using testsupport::randomWeek;
 
 namespace {
-
-std::vector<int> distinctNumbers(std::mt19937& rng, int count) {
-    std::vector<int> all(35);
-    std::iota(all.begin(), all.end(), 1);
-    std::shuffle(all.begin(), all.end(), rng);
-    all.resize(static_cast<std::size_t>(count));
-    std::sort(all.begin(), all.end());
-    return all;
-}
-
-QString randomWeek(std::mt19937& rng, int serial) {
-    const std::vector<int> m = distinctNumbers(rng, 7);
-    const std::vector<int> h = distinctNumbers(rng, 7);
-    QString line = QString::asprintf("%04d", serial);
-    for (int n : m) {
-        line += QString::asprintf(" %02d", n);
-    }
-    for (int n : h) {
-        line += QString::asprintf(" %02d", n);
-    }
-    return line;
-}
 
 // Lines of every kind the rules tell apart: plain, drawn-heavy, repeated numbers, a 0 inside,
 // numbers above 35, blanks in slots, empty lines, and (with any length) other counts.
