@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include <functional>
+
 namespace controls {
 
 class Form;
@@ -40,6 +42,10 @@ class NumberGrid : public ControlArray<Button3D> {
     void showMark(int number, const QPixmap& picture);
     // No picture, the caption given.
     void showCaption(int number, const QString& caption);
+
+    // Calls onNumber with the number whenever the mouse enters or moves over its button. Call
+    // after build().
+    void trackMouse(const std::function<void(int)>& onNumber);
 };
 
 }  // namespace controls

@@ -13,7 +13,6 @@
 #include "statistics/main/kenosta.h"
 #include "statistics/main/orbex.h"
 
-#include <QEvent>
 #include <QMouseEvent>
 
 namespace orbex {
@@ -105,13 +104,7 @@ void KENO::layOut() {
 
 void KENO::connectHandlers() {
     Command3D2.connect(&controls::Button3D::Click, [this](int index) { Command3D2_Click(index); });
-    Command3D2.forEach([this](int index, controls::Button3D& button) {
-        if (index >= 1) {
-            button.setMouseTracking(true);
-            button.setProperty("number", index);
-            button.installEventFilter(this);
-        }
-    });
+    Command3D2.trackMouse([this](int index) { Command3D2_MouseMove(index); });
     connect(&Command3D1, &controls::Button3D::Click, this, &KENO::Command3D1_Click);
     connect(&Command3D6, &controls::Button3D::Click, this, &KENO::Command3D6_Click);
     connect(&Command3D4, &controls::Button3D::Click, this, &KENO::Command3D4_Click);
@@ -177,16 +170,6 @@ void KENO::mouseMoveEvent(QMouseEvent* event) {
         Form_MouseMove();
     }
     controls::Form::mouseMoveEvent(event);
-}
-
-bool KENO::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
-        const int number = watched->property("number").toInt();
-        if (number >= 1 && number <= 35) {
-            Command3D2_MouseMove(number);
-        }
-    }
-    return controls::Form::eventFilter(watched, event);
 }
 
 void KENO::Command3D2_MouseMove(int index) {

@@ -77,7 +77,6 @@ class KENO : public controls::Form {
   protected:
     void Form_Paint(QPainter& painter) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void layOut();

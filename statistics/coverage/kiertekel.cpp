@@ -12,7 +12,6 @@
 #include "statistics/coverage/pictures.h"
 #include "statistics/main/orbex.h"
 
-#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSet>
@@ -175,13 +174,7 @@ void kiertekel::layOut() {
 
 void kiertekel::connectHandlers() {
     Command3D2.connect(&controls::Button3D::Click, [this](int index) { Command3D2_Click(index); });
-    Command3D2.forEach([this](int index, controls::Button3D& button) {
-        if (index >= 1) {
-            button.setMouseTracking(true);
-            button.setProperty("number", index);
-            button.installEventFilter(this);
-        }
-    });
+    Command3D2.trackMouse([this](int index) { Command3D2_MouseMove(index); });
     Command3D10.connect(&controls::Button3D::Click,
                         [this](int index) { Command3D10_Click(index); });
     Command3D9.connect(&controls::Button3D::Click, [this](int index) { Command3D9_Click(index); });
@@ -254,16 +247,6 @@ void kiertekel::mouseMoveEvent(QMouseEvent* event) {
         Form_MouseMove();
     }
     controls::Form::mouseMoveEvent(event);
-}
-
-bool kiertekel::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
-        const int number = watched->property("number").toInt();
-        if (number >= 1 && number <= 35) {
-            Command3D2_MouseMove(number);
-        }
-    }
-    return controls::Form::eventFilter(watched, event);
 }
 
 void kiertekel::Command3D2_MouseMove(int index) {

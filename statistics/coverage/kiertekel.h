@@ -96,7 +96,6 @@ class kiertekel : public controls::Form {
 
   protected:
     void mouseMoveEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void layOut();

@@ -5,6 +5,9 @@
 #include "statistics/views/core/drawmap.h"
 #include "statistics/views/terkep.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 namespace orbextest {
 namespace {
 
@@ -262,6 +265,11 @@ TEST_F(KENOTest, MouseOverANumberShowsItAndTheBackgroundEmptiesTheLabel) {
     EXPECT_EQ(window.Label3.caption(), " 12");
     window.Form_MouseMove();
     EXPECT_EQ(window.Label3.caption(), "");
+
+    // The pointer entering a button reaches the handler through the grid.
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(&window.Command3D2[7], &enter);
+    EXPECT_EQ(window.Label3.caption(), " 7");
 }
 
 }  // namespace
