@@ -40,11 +40,12 @@ kihagy::kihagy(Orbex& app) : app_(app) {
         {&Label4, &List4, 6765, 2895, false, "Szám, max kihagy. jelen. kihagy."},
     };
     for (const auto& c : columns) {
-        placeChild(*c.heading, c.left, 120, c.width, 255);
+        // Two lines high: the longer headings wrap within the width of their lists.
+        placeChild(*c.heading, c.left, 60, c.width, 420);
         c.heading->setCaption(QString::fromUtf8(c.caption));
         c.heading->setForeColor(kBlue);
         c.heading->setCaptionAlignment(controls::Label::Alignment::Centre);
-        placeChild(*c.list, c.left, 480, c.width, 4215);
+        placeChild(*c.list, c.left, 540, c.width, 4155);
         c.list->setSorted(c.sorted);
         connect(c.list, &controls::ListBox::KeyPress, this,
                 [this, list = c.list](QChar key) { List_KeyPress(*list, key); });

@@ -127,6 +127,20 @@ TEST_F(Kihagy, KitoltRightAlignsInTheWindowsFont) {
     }
 }
 
+TEST_F(Kihagy, HeadingsShowTheirWholeCaptionAboveTheirLists) {
+    kihagy& w = window();
+    const struct {
+        const controls::Label* heading;
+        const controls::ListBox* list;
+    } columns[] = {
+        {&w.Label1, &w.List1}, {&w.Label2, &w.List2}, {&w.Label3, &w.List3}, {&w.Label4, &w.List4}};
+    for (const auto& c : columns) {
+        EXPECT_LE(c.heading->heightForWidth(c.heading->width()), c.heading->height())
+            << c.heading->caption().toStdString();
+        EXPECT_LE(c.heading->geometry().bottom(), c.list->geometry().top());
+    }
+}
+
 TEST_F(Kihagy, VegeUnloadsAndListsSaveWithL) {
     app->showKihagy();
     EXPECT_TRUE(window().isVisible());
