@@ -1,6 +1,7 @@
 #include "orbex_fixture.h"
 #include "statistics/views/kihagy.h"
 #include "statistics/views/leggyak.h"
+#include "statistics/views/parok.h"
 #include "statistics/views/tapad.h"
 #include "tests/support/drawfiles.h"
 
@@ -109,6 +110,21 @@ TEST_F(Leggyak, TheMainMenuShowsTheViewsModeless) {
     ASSERT_NE(app->kihagyIfLoaded(), nullptr);
     EXPECT_TRUE(app->kihagyIfLoaded()->isVisible());
     EXPECT_EQ(desktop.modalShows(), 0);
+}
+
+// The lowest row of controls (buttons, boxes, the bottom of the lists) lies wholly inside the
+// window, below our title bar and frame.
+TEST_F(Leggyak, TheViewsShowTheirLowestControlsWhole) {
+    const std::pair<const char*, QWidget*> windows[] = {
+        {"leggyak", &window()}, {"tapad", &app->tapadForm()}, {"parok", &app->parokForm()}};
+    for (const auto& [name, w] : windows) {
+        for (const QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isVisibleTo(w)) {
+                EXPECT_LT(child->geometry().bottom(), w->height())
+                    << name << " " << child->objectName().toStdString();
+            }
+        }
+    }
 }
 
 }  // namespace
