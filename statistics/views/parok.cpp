@@ -88,6 +88,12 @@ parok::parok(Orbex& app) : app_(app) {
         h.label->setBackColor(kYellow);
         h.label->setBorder(true);
         h.label->setCaptionAlignment(controls::Label::Alignment::Centre);
+        // A caption that wraps in our font grows upwards, still ending above its list.
+        const int needed = h.label->heightForWidth(h.label->width());
+        if (needed > h.label->height()) {
+            h.label->setGeometry(h.label->x(), h.label->geometry().bottom() + 1 - needed,
+                                 h.label->width(), needed);
+        }
     }
 
     placeChild(Label2, 7380, 120, 375, 315);

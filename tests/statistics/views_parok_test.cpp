@@ -53,6 +53,17 @@ TEST_F(Parok, LoadBuildsTheFourListsFromThePairTables) {
     EXPECT_EQ(w.Label1[3].caption(), "számpár húzása");
 }
 
+TEST_F(Parok, HeadersShowTheirWholeCaptionAboveTheirLists) {
+    parok& w = window();
+    const controls::ListBox* lists[] = {&w.List1, &w.List2, &w.List4, &w.List7};
+    for (int k = 0; k < 4; ++k) {
+        const controls::Label& header = w.Label1[k];
+        EXPECT_LE(header.heightForWidth(header.width()), header.height()) << k;
+        EXPECT_LT(header.geometry().bottom(), lists[k]->geometry().top()) << k;
+    }
+    EXPECT_LE(w.Label3.heightForWidth(w.Label3.width()), w.Label3.height());
+}
+
 TEST_F(Parok, ReopeningAfterTheCloseBoxShowsTheSameListsWithoutRecounting) {
     const QStringList first = window().List3.items();
     const QStringList list4 = window().List4.items();
