@@ -81,6 +81,24 @@ void Form::placeChild(QWidget& child, int left, int top, int width, int height) 
     }
 }
 
+void Form::growToShowChildren() {
+    const int margin = twips(105);
+    int right = 0;
+    int bottom = 0;
+    for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child == menuBar_ || child->isWindow() || !child->isVisibleTo(this)) {
+            continue;
+        }
+        right = qMax(right, child->x() + child->width());
+        bottom = qMax(bottom, child->y() + child->height());
+    }
+    const int newWidth = right > width() ? right + margin : width();
+    const int newHeight = bottom > height() ? bottom + margin : height();
+    if (newWidth != width() || newHeight != height()) {
+        resize(newWidth, newHeight);
+    }
+}
+
 void Form::setMenuBar(QWidget* bar) {
     menuBar_ = bar;
     if (bar != nullptr) {

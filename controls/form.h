@@ -39,6 +39,11 @@ class Form : public QWidget {
 
     // A child of this window at left, top, width x height twips (absolute, no layouts).
     void placeChild(QWidget& child, int left, int top, int width, int height);
+    // The outer sizes of the design leave room for its own caption bar and frame; with ours a
+    // window's lowest or rightmost controls may end outside the client area. Call after placing
+    // the controls: the window grows just enough to show every visible control whole, with a
+    // small margin past the one that sticks out.
+    void growToShowChildren();
 
     // A menu bar across the top of the window. The places of the controls then count from
     // below it, as in the original's client area; set it before placing the controls.

@@ -55,6 +55,8 @@ nyeroszam::nyeroszam(const Options& options, QWidget* parent) : Form(parent) {
     connect(&List5, &controls::ListBox::DblClick, this, &nyeroszam::List5_DblClick);
     connect(&Text1, &controls::TextBox::DblClick, this, &nyeroszam::Text1_DblClick);
     connect(&Text1, &QLineEdit::textEdited, this, [this] { textChanged_ = true; });
+
+    growToShowChildren();
 }
 
 void nyeroszam::List5_DblClick() {

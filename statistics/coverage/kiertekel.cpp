@@ -170,6 +170,8 @@ void kiertekel::layOut() {
     Shape2.setFrameShape(QFrame::Box);
     placeChild(Shape2, 4400, 5200, 2900, 475);
     Shape2.lower();
+
+    growToShowChildren();
 }
 
 void kiertekel::connectHandlers() {

@@ -39,6 +39,8 @@ notriad::notriad(Orbex& app) : app_(app) {
     Command3D3.setCaption(QStringLiteral("Kilép"));
     Command3D3.setForeColor(bgr(0x000000FF));
     connect(&Command3D3, &controls::Button3D::Click, this, &notriad::Command3D3_Click);
+
+    growToShowChildren();
 }
 
 void notriad::Form_Load() {

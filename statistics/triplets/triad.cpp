@@ -226,6 +226,8 @@ triad::triad(Orbex& app) : app_(app) {
     connect(&Spin3, &S::SpinDown, this, &triad::Spin3_SpinDown);
     connect(&Spin4, &S::SpinUp, this, &triad::Spin4_SpinUp);
     connect(&Spin4, &S::SpinDown, this, &triad::Spin4_SpinDown);
+
+    growToShowChildren();
 }
 
 // --- the window ---------------------------------------------------------------------------

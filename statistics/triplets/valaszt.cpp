@@ -52,6 +52,8 @@ valaszt::valaszt(Orbex& app) : app_(app) {
     connect(&Command1, &QPushButton::clicked, this, &valaszt::Command1_Click);
     connect(&Command3D3, &controls::Button3D::Click, this, &valaszt::Command3D3_Click);
     connect(&Command3D1, &controls::Button3D::Click, this, &valaszt::Command3D1_Click);
+
+    growToShowChildren();
 }
 
 void valaszt::Form_Load() {

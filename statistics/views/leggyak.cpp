@@ -2,7 +2,6 @@
 
 #include "common/draws.h"
 #include "common/numbers.h"
-#include "controls/twips.h"
 #include "platform/desktop.h"
 #include "statistics/main/orbex.h"
 #include "statistics/views/core/leggyak.h"
@@ -74,10 +73,7 @@ leggyak::leggyak(Orbex& app) : app_(app) {
     connect(&Command1, &QPushButton::clicked, this, &leggyak::Command1_Click);
     connect(&Command2, &QPushButton::clicked, this, &leggyak::Command2_Click);
 
-    // The design's outer height leaves the lowest controls under our title bar and frame.
-    if (scaleHeightTwips() < 5085 + 405 + 105) {
-        resize(width(), controls::twips(5085 + 405 + 105));
-    }
+    growToShowChildren();
 }
 
 void leggyak::Command1_Click() {

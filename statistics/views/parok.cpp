@@ -149,10 +149,7 @@ parok::parok(Orbex& app) : app_(app) {
     connect(&Command3D6, &B::Click, this, &parok::Command3D6_Click);
     connect(&Command3D7, &B::Click, this, &parok::Command3D7_Click);
 
-    // The design's outer height leaves the lowest controls under our title bar and frame.
-    if (scaleHeightTwips() < 3720 + 2595 + 105) {
-        resize(width(), controls::twips(3720 + 2595 + 105));
-    }
+    growToShowChildren();
 }
 
 // The distribution is counted once per run; a window loaded again after its close box builds

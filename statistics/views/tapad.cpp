@@ -36,10 +36,7 @@ tapad::tapad(Orbex& app) : app_(app) {
     Command3D1.setForeColor(controls::bgr(0x000000FF));
     connect(&Command3D1, &controls::Button3D::Click, this, &tapad::Command3D1_Click);
 
-    // The design's outer height leaves the lowest controls under our title bar and frame.
-    if (scaleHeightTwips() < 4365 + 465 + 105) {
-        resize(width(), controls::twips(4365 + 465 + 105));
-    }
+    growToShowChildren();
 }
 
 void tapad::Form_Load() {
