@@ -25,7 +25,9 @@ QStringList archive(int weeks) {
     return lines;
 }
 
-void BM_FillStore5000Weeks(benchmark::State& state) {
+// One fill of the triplet store over 5000 weeks by the given counter, from an empty store.
+template <typename Count>
+void fillStore5000Weeks(benchmark::State& state, Count count) {
     testsupport::TempProgramFolder temp;
     const QStringList lines = archive(5000);
     for (auto _ : state) {
@@ -34,25 +36,23 @@ void BM_FillStore5000Weeks(benchmark::State& state) {
         state.ResumeTiming();
         platform::RecordFile store(orbex::tripletStorePath(temp.folder()),
                                    orbex::tripletRecordLength);
-        benchmark::DoNotOptimize(orbex::countArchiveLines(store, lines, 0));
+        benchmark::DoNotOptimize(count(store, lines, 0));
         store.close();
     }
+}
+
+void BM_FillStore5000Weeks(benchmark::State& state) {
+    fillStore5000Weeks(state, [](auto& store, const auto& lines, int week) {
+        return orbex::countArchiveLines(store, lines, week);
+    });
 }
 BENCHMARK(BM_FillStore5000Weeks)->Unit(benchmark::kMillisecond);
 
 // The reference: every triplet of every draw read and written in the store itself.
 void BM_FillStore5000WeeksRecordByRecord(benchmark::State& state) {
-    testsupport::TempProgramFolder temp;
-    const QStringList lines = archive(5000);
-    for (auto _ : state) {
-        state.PauseTiming();
-        orbex::regenerateTripletStore(temp.folder());
-        state.ResumeTiming();
-        platform::RecordFile store(orbex::tripletStorePath(temp.folder()),
-                                   orbex::tripletRecordLength);
-        benchmark::DoNotOptimize(orbex::countArchiveLinesRecordByRecord(store, lines, 0));
-        store.close();
-    }
+    fillStore5000Weeks(state, [](auto& store, const auto& lines, int week) {
+        return orbex::countArchiveLinesRecordByRecord(store, lines, week);
+    });
 }
 BENCHMARK(BM_FillStore5000WeeksRecordByRecord)->Unit(benchmark::kMillisecond);
 
