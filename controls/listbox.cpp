@@ -331,18 +331,14 @@ void ListBox::setTopIndex(int index) {
     verticalScrollBar()->setValue(std::max(index, 0));
 }
 
+// The extent only widens the rows (RowDelegate); the list view derives the sideways range from
+// them. Setting the range here as well fought the view's own layout: with no rows the bar was
+// shown and hidden without end.
 void ListBox::setHorizontalExtent(int pixels) {
     horizontalExtent_ = std::max(pixels, 0);
     setHorizontalScrollBarPolicy(horizontalExtent_ > 0 ? Qt::ScrollBarAsNeeded
                                                        : Qt::ScrollBarAlwaysOff);
     scheduleDelayedItemsLayout();
-}
-
-void ListBox::updateGeometries() {
-    QListView::updateGeometries();
-    if (horizontalExtent_ > 0) {
-        horizontalScrollBar()->setRange(0, std::max(0, horizontalExtent_ - viewport()->width()));
-    }
 }
 
 void ListBox::setForeColor(const QColor& color) {

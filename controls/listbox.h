@@ -86,7 +86,6 @@ class ListBox : public QListView {
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void updateGeometries() override;
 
   private:
     void ensureLayout() const;
