@@ -1,7 +1,9 @@
 #!/bin/sh
 # Installs the Debian packages the suite builds with, only those that are missing.
 set -e
-packages="cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core"
+# xvfb and xdotool: the end-to-end tests start the real programs on a virtual X server and
+# drive them with real input; qt6-translations-l10n: Qt's own dialog texts in Hungarian.
+packages="cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xdotool qt6-translations-l10n"
 missing=""
 for p in $packages; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
