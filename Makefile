@@ -32,7 +32,12 @@ test-asan: setup
 bench: setup
 	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=Release -DSUITE_BENCH=ON
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
-	@for b in $(BUILD_BENCH)/bench/bench_*; do echo "== $$b"; $(CTEST_ENV) $$b || exit 1; done
+	@# Only the benchmark programs themselves: AUTOMOC leaves bench_*_autogen folders beside them.
+	@for b in $(BUILD_BENCH)/bench/bench_*; do \
+		case "$$b" in *_autogen) continue;; esac; \
+		[ -f "$$b" ] && [ -x "$$b" ] || continue; \
+		echo "== $$b"; $(CTEST_ENV) "$$b" || exit 1; \
+	done
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_BENCH)
