@@ -111,6 +111,12 @@ inline std::uint64_t atLeast(const Planes& p, int minimum) {
     }
 }
 
+// The count of line b of the 64.
+inline int planeCount(const Planes& p, int b) {
+    return static_cast<int>(((p.ones >> b) & 1) | (((p.twos >> b) & 1) << 1) |
+                            (((p.fours >> b) & 1) << 2));
+}
+
 // Adds the counts 1 to 7 of 64 lines to counts; the 0 count is what is left over.
 inline void addCounts(const Planes& p, std::uint64_t counts[8]) {
     const std::uint64_t n1 = ~p.ones, n2 = ~p.twos, n4 = ~p.fours;
@@ -158,23 +164,32 @@ void evaluateWeek(const ParsedKey& key, const SlicedKey& sliced, NumberMask mach
     drawRows(sliced, machine, rowsG);
     drawRows(sliced, hand, rowsK);
     std::uint64_t counts[8] = {};
-    for (std::size_t w = 0; w < sliced.words; ++w) {
+    // Locals, so that the entries written in the loop cannot be taken to change them.
+    const NumberMask* const masks = key.masks.data();
+    const std::uint64_t* const flagged = sliced.flagged.data();
+    const std::size_t words = sliced.words;
+    const std::size_t lineCount = key.masks.size();
+    for (std::size_t w = 0; w < words; ++w) {
         const Planes g = addRows(rowsG, w);
         const Planes k = addRows(rowsK, w);
         addCounts(g, counts);
         addCounts(k, counts);
-        std::uint64_t candidates = atLeast(g, minimum) | atLeast(k, minimum) | sliced.flagged[w];
+        std::uint64_t candidates = atLeast(g, minimum) | atLeast(k, minimum) | flagged[w];
         // Bits past the last line never qualify, but a minimum of 0 or less sets them.
-        if (w + 1 == sliced.words && key.masks.size() % 64 != 0) {
-            candidates &= (std::uint64_t{1} << (key.masks.size() % 64)) - 1;
+        if (w + 1 == words && lineCount % 64 != 0) {
+            candidates &= (std::uint64_t{1} << (lineCount % 64)) - 1;
         }
         while (candidates != 0) {
-            const std::size_t i = w * 64 + static_cast<std::size_t>(__builtin_ctzll(candidates));
+            const int b = __builtin_ctzll(candidates);
+            const std::size_t i = w * 64 + static_cast<std::size_t>(b);
             candidates &= candidates - 1;
-            const NumberMask mask = key.masks[i];
-            int hitsG = __builtin_popcountll(mask & machine);
-            int hitsK = __builtin_popcountll(mask & hand);
-            if (mask & 1) {
+            // A line of distinct numbers has its counts in the planes already.
+            int hitsG = planeCount(g, b);
+            int hitsK = planeCount(k, b);
+            if ((flagged[w] >> b) & 1) {
+                const NumberMask mask = masks[i];
+                hitsG = __builtin_popcountll(mask & machine);
+                hitsK = __builtin_popcountll(mask & hand);
                 const std::size_t start = sliced.layerStart[i];
                 const auto extra = static_cast<std::size_t>(key.layers[start]);
                 for (std::size_t j = 1; j <= extra; ++j) {
@@ -195,6 +210,17 @@ void evaluateWeek(const ParsedKey& key, const SlicedKey& sliced, NumberMask mach
         counted += counts[h];
     }
     tally[0] += 2 * sliced.simpleLines - counted;
+}
+
+// A long run qualifies millions of entries. Growing the vector by doubling copies them and
+// touches twice their memory, so after a sample of weeks the space for the whole range is
+// taken at once, from the rate so far with a margin; a range that qualifies more still grows.
+constexpr int kSampleWeeks = 16;
+
+void reserveByRate(std::vector<Entry>& entries, int weeksDone, int weeks) {
+    const double perWeek = static_cast<double>(entries.size()) / weeksDone;
+    const double expected = perWeek * weeks * 1.05 + 1024;
+    entries.reserve(static_cast<std::size_t>(std::min(expected, double{1 << 27})));
 }
 
 QString marker(int hits) {
@@ -244,6 +270,9 @@ RangeRun evaluateRange(const QByteArray& keyBytes, const RangeInput& input,
         const int week = input.firstWeek + w;
         if (onWeek) {
             onWeek(week);
+        }
+        if (w == kSampleWeeks && evaluated > 2 * kSampleWeeks) {
+            reserveByRate(run.entries, w, evaluated);
         }
         const WeekDraws draws = weekDraws(input.weekLines.at(w));
         evaluateWeek(key, sliced, draws.machine, draws.hand, week, input.minimum, run.entries,

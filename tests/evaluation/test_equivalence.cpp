@@ -69,7 +69,9 @@ TEST(Equivalence, FastEvaluationEqualsThePlainOne) {
         SCOPED_TRACE(round);
         RangeInput input;
         input.firstWeek = 1 + static_cast<int>(rng() % 50);
-        const int weeks = 1 + static_cast<int>(rng() % 12);
+        // Now and then a range long enough for the entries' space to be taken from a sample.
+        const int weeks =
+            round % 10 == 0 ? 40 + static_cast<int>(rng() % 20) : 1 + static_cast<int>(rng() % 12);
         for (int w = 0; w < weeks; ++w) {
             input.weekLines.append(randomWeek(rng, input.firstWeek + w));
         }
