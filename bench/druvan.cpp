@@ -92,6 +92,24 @@ void BM_FillList3(benchmark::State& state) {
 }
 BENCHMARK(BM_FillList3)->Unit(benchmark::kMillisecond);
 
+// What "Kezdés" costs over the whole range: the evaluation, then List3 taking its entries and
+// drawing its last rows. The goal is under 150 ms.
+void BM_EvaluateAndFillList3(benchmark::State& state) {
+    const druvan::RangeInput input = fullRange(5000);
+    druvan::EntryList list;
+    list.resize(160, 300);
+    list.show();
+    for (auto _ : state) {
+        druvan::RangeRun run = druvan::evaluateRange(keyFile(), input);
+        list.setEntries(std::move(run.entries));
+        list.setTopIndex(list.count());
+        QImage image = list.grab().toImage();
+        benchmark::DoNotOptimize(image);
+    }
+    state.counters["rows"] = static_cast<double>(list.count());
+}
+BENCHMARK(BM_EvaluateAndFillList3)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
