@@ -4,7 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include "platform/savefile.h"
 
 namespace platform {
 namespace {
@@ -69,19 +70,14 @@ bool copyFileOverwrite(const QString& src, const QString& dst) {
     if (!in.open(QIODevice::ReadOnly)) {
         return false;
     }
-    QSaveFile out(dst);
-    out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly)) {
-        return false;
-    }
+    SafeSave out(dst);
     constexpr qint64 kChunk = 1 << 16;
-    while (!in.atEnd()) {
+    while (!in.atEnd() && !out.failed()) {
         const QByteArray chunk = in.read(kChunk);
-        if (in.error() != QFileDevice::NoError || out.write(chunk) != chunk.size()) {
-            out.cancelWriting();
-            out.commit();
-            return false;
+        if (in.error() != QFileDevice::NoError) {
+            return false;  // out discards its temporary file
         }
+        out.write(chunk);
     }
     return out.commit();
 }

@@ -1,9 +1,8 @@
 #include "platform/textfile.h"
 
 #include <QFile>
-#include <QSaveFile>
-
 #include "platform/cp1250.h"
+#include "platform/savefile.h"
 
 namespace platform {
 namespace {
@@ -114,22 +113,16 @@ bool TextReader::readLine(QString& target) {
 
 TextWriter::TextWriter(const QString& path, Mode mode) {
     if (mode == Mode::Rewrite) {
-        save_ = std::make_unique<QSaveFile>(path);
-        // Never write into the target itself: a failure must leave it as it was.
-        save_->setDirectWriteFallback(false);
-        failed_ = !save_->open(QIODevice::WriteOnly);
+        save_ = std::make_unique<SafeSave>(path);
+        failed_ = save_->failed();
     } else {
         append_ = std::make_unique<QFile>(path);
         failed_ = !append_->open(QIODevice::WriteOnly | QIODevice::Append);
     }
 }
 
-TextWriter::~TextWriter() {
-    if (save_ && !committed_) {
-        save_->cancelWriting();
-    }
-    // An unfinished append keeps what was written; QFile closes itself.
-}
+// An unfinished rewrite is discarded by SafeSave; an unfinished append keeps what was written.
+TextWriter::~TextWriter() = default;
 
 bool TextWriter::isOpen() const {
     if (committed_) {
@@ -157,8 +150,9 @@ void TextWriter::put(const QByteArray& bytes) {
     if (failed_ || committed_ || bytes.isEmpty()) {
         return;
     }
-    QFileDevice* device = save_ ? static_cast<QFileDevice*>(save_.get()) : append_.get();
-    if (device->write(bytes) != bytes.size()) {
+    if (save_) {
+        failed_ = !save_->write(bytes);
+    } else if (append_->write(bytes) != bytes.size()) {
         failed_ = true;
     }
 }
@@ -170,8 +164,7 @@ bool TextWriter::commit() {
     committed_ = true;
     if (save_) {
         if (failed_) {
-            save_->cancelWriting();
-            save_->commit();  // discards the temporary file
+            save_->discard();
             return false;
         }
         failed_ = !save_->commit();

@@ -5,10 +5,11 @@
 
 #include <memory>
 
-class QSaveFile;
 class QFile;
 
 namespace platform {
+
+class SafeSave;
 
 // Reads a text file the way the suite's files are read: field by field or line by line.
 // The whole file (or its first maxBytes) is taken into memory when opened.
@@ -46,10 +47,10 @@ class TextReader {
 
 // Writes the suite's text records: CR LF written explicitly, CP1250 bytes.
 //
-// Rewrite writes a temporary file in the target's folder that replaces the target only when
-// commit() succeeds, so a failed write leaves the old file as it was. Append adds to the end of
-// the existing file (creating it when missing). commit() reports every failure of the open, the
-// writes and the close; a writer destroyed without commit() leaves the target untouched
+// Rewrite goes through SafeSave (platform/savefile.h): the target is replaced only when commit()
+// succeeds, so a failed write (a full disk included) leaves the old file as it was. Append adds to
+// the end of the existing file (creating it when missing). commit() reports every failure of the
+// open, the writes and the close; a writer destroyed without commit() leaves the target untouched
 // (Rewrite) or as far as it got (Append).
 // A writer that rewrites a fixed-name file of the program folder calls setNormalAttributes()
 // (platform/files.h) first and ignores its result: a missing file is no failure of the rewrite.
@@ -74,7 +75,7 @@ class TextWriter {
   private:
     void put(const QByteArray& bytes);
 
-    std::unique_ptr<QSaveFile> save_;
+    std::unique_ptr<SafeSave> save_;
     std::unique_ptr<QFile> append_;
     bool failed_ = false;
     bool committed_ = false;

@@ -2,6 +2,7 @@
 #include "optimiser/catalogue.h"
 #include "optimiser/hibasak.h"
 #include "optimiser/tomvikapp.h"
+#include "tests/support/fulldisk.h"
 #include "tests/support/scripteddesktop.h"
 #include "tests/support/tempprogramfolder.h"
 
@@ -152,6 +153,21 @@ TEST_F(GyariTest, KilepThatCannotWriteSaysSoAndStays) {
     EXPECT_EQ(desktop.messages().back().title, "Kesmar-Soft/2010");
     EXPECT_TRUE(g->isVisible());
     EXPECT_EQ(g->List1.count(), 1);
+}
+
+TEST_F(GyariTest, KilepOnAFullDiskKeepsTheCatalogueAndStays) {
+    catalogue({"1 05AAAA egy", "2 05BBBB kettő"});
+    const QByteArray old = temp.readFile("ktippek.inf");
+    auto g = open();
+    g->show();
+    const testsupport::ChildRun run = testsupport::runWithFileSizeLimit([&] {
+        g->kilép_click();
+        return (desktop.messageTexts().join(u'|') + (g->isVisible() ? "|shown" : "|hidden"))
+            .toStdString();
+    });
+    ASSERT_TRUE(run.finished) << run.failure;
+    EXPECT_EQ(QString::fromStdString(run.report), "A ktippek.inf nem írható !|shown");
+    EXPECT_EQ(temp.readFile("ktippek.inf"), old);
 }
 
 TEST_F(GyariTest, OpenedModallyFromTheMainWindow) {

@@ -2,6 +2,7 @@
 #include "optimiser/keyline.h"
 #include "optimiser/tomvikapp.h"
 #include "recordinghost.h"
+#include "tests/support/fulldisk.h"
 #include "tests/support/scripteddesktop.h"
 #include "tests/support/tempprogramfolder.h"
 
@@ -103,6 +104,20 @@ TEST_F(HibasakTest, SavingNothingOrWhereItCannotBeWritten) {
     EXPECT_EQ(desktop.messages()[0].text, "Az állomány nem írható !");
     EXPECT_EQ(desktop.messages()[0].icon, platform::MsgIcon::Critical);
     EXPECT_EQ(desktop.messages()[0].title, "Kesmar-Soft/2010");
+}
+
+TEST_F(HibasakTest, SavingOnAFullDiskKeepsTheOldFileAndSaysSo) {
+    load(kFour);
+    const QByteArray old = "01 02 03 04 05 \r\n";
+    temp.writeFile("out.txt", old);
+    desktop.answerSave(temp.path("out.txt"));
+    const testsupport::ChildRun run = testsupport::runWithFileSizeLimit([&] {
+        w.Command3D11_Click();
+        return desktop.messageTexts().join(u'|').toStdString();
+    });
+    ASSERT_TRUE(run.finished) << run.failure;
+    EXPECT_EQ(QString::fromStdString(run.report), "Az állomány nem írható !");
+    EXPECT_EQ(temp.readFile("out.txt"), old);
 }
 
 TEST_F(HibasakTest, TheFourTriples) {

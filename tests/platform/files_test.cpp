@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/fulldisk.h"
 #include "tests/support/tempprogramfolder.h"
 
 namespace {
@@ -49,6 +50,22 @@ TEST(Files, CopyOverwritesCompletely) {
     EXPECT_FALSE(platform::copyFileOverwrite(dir.path("orbex.arh"), dir.path("no/dir/x")));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
               (QStringList{"fresh.old", "orbex.arh", "orbex.old"}));
+}
+
+TEST(Files, CopyOnAFullDiskLeavesTheTargetAndIsReported) {
+    TempProgramFolder dir;
+    dir.writeFile("orbex.arh", QByteArray(100, 'n'));
+    const QByteArray old = "old selection\r\n";
+    dir.writeFile("orbex.old", old);
+    const testsupport::ChildRun run = testsupport::runWithFileSizeLimit([&] {
+        return std::string(platform::copyFileOverwrite(dir.path("orbex.arh"), dir.path("orbex.old"))
+                               ? "copied"
+                               : "refused");
+    });
+    ASSERT_TRUE(run.finished) << run.failure;
+    EXPECT_EQ(run.report, "refused");
+    EXPECT_EQ(dir.readFile("orbex.old"), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"orbex.arh", "orbex.old"}));
 }
 
 TEST(Files, RemoveAttributesDateAndTemp) {

@@ -6,12 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <string>
 #include <vector>
 
+#include "tests/support/fulldisk.h"
 #include "tests/support/tempprogramfolder.h"
 
 namespace {
@@ -243,30 +241,44 @@ TEST_F(SafeRewrite, WriterAbandonedWithoutCommitLeavesTheOldFile) {
     expectOldIntact();
 }
 
-TEST_F(SafeRewrite, FailedWriteLeavesTheOldFileAndIsReported) {
-    // A file size limit makes the writes fail even for root.
-    struct rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit limited = saved;
-    limited.rlim_cur = 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    bool committed = true;
-    bool failedFlag = false;
-    {
-        TextWriter writer(folder.path("orbex.arh"));
-        for (int i = 0; i < 2000; ++i) {
-            writer.writeQuoted("0001 01 02 03 04 05 06 07 08 09 10 11 12 13 14");
-        }
-        committed = writer.commit();
-        failedFlag = writer.failed();
-    }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
-    EXPECT_FALSE(committed);
-    EXPECT_TRUE(failedFlag);
+// A full disk: the writes fail in the middle of a big file, or only in the final flush of a
+// small one (the whole file still sits in the write buffer then).
+struct FullDiskCase {
+    const char* name;
+    long limitBytes;
+    int lines;
+};
+
+void PrintTo(const FullDiskCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FullDisk : public SafeRewrite, public testing::WithParamInterface<FullDiskCase> {};
+
+TEST_P(FullDisk, FailedWriteLeavesTheOldFileAndIsReported) {
+    const FullDiskCase c = GetParam();
+    const QString path = folder.path("orbex.arh");
+    const testsupport::ChildRun run = testsupport::runWithFileSizeLimit(
+        [&] {
+            TextWriter writer(path);
+            for (int i = 0; i < c.lines; ++i) {
+                writer.writeQuoted("0001 01 02 03 04 05 06 07 08 09 10 11 12 13 14");
+            }
+            const bool committed = writer.commit();
+            return std::string(committed ? "committed" : "refused") +
+                   (writer.failed() ? " failed" : " ok");
+        },
+        c.limitBytes);
+    ASSERT_TRUE(run.finished) << run.failure;
+    EXPECT_EQ(run.report, "refused failed");
     expectOldIntact();
 }
+
+INSTANTIATE_TEST_SUITE_P(Writes, FullDisk,
+                         testing::Values(FullDiskCase{"BigFile", 1024, 2000},
+                                         FullDiskCase{"SmallFileFailsInTheLastFlush", 0, 3},
+                                         FullDiskCase{"OneBlockOver", 16384, 400}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SafeRewrite, TargetThatIsAFolderIsReported) {
     QDir(folder.path()).mkdir("lista001.txt");

@@ -1,0 +1,59 @@
+#include "platform/savefile.h"
+
+#include <QSaveFile>
+
+namespace platform {
+
+SafeSave::SafeSave(const QString& path) : file_(std::make_unique<QSaveFile>(path)) {
+    // Never write into the target itself: a failure must leave it as it was.
+    file_->setDirectWriteFallback(false);
+    failed_ = !file_->open(QIODevice::WriteOnly);
+}
+
+SafeSave::~SafeSave() {
+    discard();
+}
+
+bool SafeSave::isOpen() const {
+    return !done_ && file_->isOpen();
+}
+
+bool SafeSave::write(const QByteArray& bytes) {
+    if (failed_ || done_) {
+        return false;
+    }
+    if (!bytes.isEmpty() && file_->write(bytes) != bytes.size()) {
+        failed_ = true;
+    }
+    return !failed_;
+}
+
+bool SafeSave::commit() {
+    if (done_) {
+        return !failed_;
+    }
+    if (!failed_) {
+        failed_ = !file_->flush() || file_->error() != QFileDevice::NoError;
+    }
+    if (failed_) {
+        discard();
+        return false;
+    }
+    done_ = true;
+    failed_ = !file_->commit();
+    return !failed_;
+}
+
+void SafeSave::discard() {
+    if (done_) {
+        return;
+    }
+    done_ = true;
+    failed_ = true;
+    if (file_->isOpen()) {
+        file_->cancelWriting();
+        file_->commit();  // with writing cancelled, this only removes the temporary file
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,186 @@
+// Every writer of Orbex on a full disk: the files stay byte for byte as they were, and the user
+// is told exactly as when the file cannot be written at all.
+#include "tests/support/fulldisk.h"
+#include "common/gui/nyeroszam.h"
+#include "orbex_fixture.h"
+#include "statistics/main/core/narrowing.h"
+#include "statistics/main/rogz7.h"
+#include "statistics/main/tetszol.h"
+#include "tests/support/drawfiles.h"
+
+#include <QDir>
+#include <QDirIterator>
+
+#include <functional>
+#include <map>
+
+namespace orbextest {
+namespace {
+
+QStringList archiveOf(int weeks) {
+    QStringList lines;
+    for (int k = 1; k <= weeks; ++k) {
+        const int b = k % 20 + 1;
+        lines << testsupport::archiveLine(k, {b, b + 1, b + 2, b + 3, b + 4, b + 5, b + 6},
+                                          {b, b + 2, b + 4, b + 6, b + 8, b + 10, b + 12});
+    }
+    return lines;
+}
+
+class FullDisk;
+
+struct WriterCase {
+    const char* name;
+    int archiveWeeks;
+    long limitBytes;
+    std::function<void(FullDisk&)> prepare;  // before the disk fills up
+    std::function<QString(FullDisk&)> act;   // on the full disk; returns what the user sees
+    QStringList messages;                    // expected texts; {dir} is the program folder
+    QString state;                           // expected result of act
+};
+
+void PrintTo(const WriterCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FullDisk : public OrbexRun, public testing::WithParamInterface<WriterCase> {
+  public:
+    using OrbexRun::app;
+    using OrbexRun::desktop;
+    using OrbexRun::main;
+    using OrbexRun::start;
+    using OrbexRun::temp;
+    using OrbexRun::writeSelection;
+
+    // Every file of the program folder with its bytes (the lock folder aside).
+    std::map<QString, QByteArray> snapshot() const {
+        std::map<QString, QByteArray> files;
+        QDirIterator it(temp.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (!path.startsWith(temp.path("lock"))) {
+                files[QDir(temp.path()).relativeFilePath(path)] =
+                    temp.readFile(QDir(temp.path()).relativeFilePath(path));
+            }
+        }
+        return files;
+    }
+
+    orbex::rogz7& openEditor() {
+        orbex::rogz7& window = app->rogz7Form();
+        window.Form_Load();
+        return window;
+    }
+};
+
+TEST_P(FullDisk, FilesStayAndTheFailureIsShown) {
+    const WriterCase& c = GetParam();
+    temp.writeLines("orbex.arh", archiveOf(c.archiveWeeks), true);
+    writeSelection({"old selection"});
+    temp.writeLines("elozo7.txt", {"01 02 03"});
+    if (c.prepare) {
+        c.prepare(*this);
+    }
+    desktop.clearCalls();
+    const auto before = snapshot();
+
+    const testsupport::ChildRun run = testsupport::runWithFileSizeLimit(
+        [&] {
+            const QString state = c.act(*this);
+            return (desktop.messageTexts().join(u'\n') + u'|' + state).toStdString();
+        },
+        c.limitBytes);
+    ASSERT_TRUE(run.finished) << run.failure;
+    const QString expected =
+        c.messages.join(u'\n').replace("{dir}/", QDir::toNativeSeparators(temp.path() + u'/'));
+    EXPECT_EQ(QString::fromStdString(run.report), expected + u'|' + c.state);
+    EXPECT_EQ(snapshot(), before);
+}
+
+const QString kArchiveFailed = QStringLiteral("Hiba a ORBEX.ARH mentésekor - sikertelen mentés !");
+const QString kSelectionFailed = QStringLiteral("Az ORBEX.OLD nem írható !");
+
+// "Rögzít" on the archive as loaded; whether the editor stayed open.
+QString rogzit(FullDisk& t) {
+    orbex::rogz7& w = t.openEditor();
+    w.Command3D4_Click();
+    return QString(&w == t.app->rogz7IfLoaded() ? "open" : "closed");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orbex, FullDisk,
+    testing::Values(
+        WriterCase{"RogzitSmallArchive", 100, 0, nullptr, rogzit, {kArchiveFailed}, "open"},
+        // A full archive: only the last block, flushed at the end, misses the disk.
+        WriterCase{"RogzitFullArchive", 5000, 249980, nullptr, rogzit, {kArchiveFailed}, "open"},
+        WriterCase{"Teljes",
+                   100,
+                   0,
+                   nullptr,
+                   [](FullDisk& t) {
+                       orbex::narrowTeljes(t.temp.folder(), t.desktop);
+                       return QString();
+                   },
+                   {kSelectionFailed},
+                   ""},
+        WriterCase{"Elso",
+                   10,
+                   0,
+                   nullptr,
+                   [](FullDisk& t) {
+                       t.desktop.answerInput("3");
+                       orbex::narrowElso(t.temp.folder(), t.desktop);
+                       return QString();
+                   },
+                   {kSelectionFailed},
+                   ""},
+        WriterCase{"Elfogad",
+                   10,
+                   0,
+                   nullptr,
+                   [](FullDisk& t) {
+                       QString state;
+                       t.desktop.onShowModal = [&](QWidget& window) {
+                           auto& w = dynamic_cast<orbex::tetszol&>(window);
+                           w.grab();  // a paint counts the archive
+                           w.Text1.setText("3");
+                           w.Command3D1_Click();
+                           w.Command3D3_Click();
+                           state = t.app->tetszolIfLoaded() == &w ? "open" : "closed";
+                           w.Command3D2_Click();
+                       };
+                       t.main().tetszov_Click();
+                       return state;
+                   },
+                   {kSelectionFailed},
+                   "open"},
+        WriterCase{"ListSave",
+                   10,
+                   0,
+                   nullptr,
+                   [](FullDisk& t) {
+                       t.main().List3.addItems({"x"});
+                       t.main().List3_KeyPress(QLatin1Char('L'));
+                       return QString();
+                   },
+                   {"A mentés nem sikerült: {dir}/lista001.txt !"},
+                   ""},
+        // The note's failure is silent: the program ends anyway, the old note kept.
+        WriterCase{"Vege",
+                   10,
+                   0,
+                   [](FullDisk& t) {
+                       t.writeSelection(archiveOf(3));
+                       t.start(0);
+                   },
+                   [](FullDisk& t) {
+                       t.app->nyeroszamForm().Text1.setText("10 11");
+                       t.main().Command3D2_Click();
+                       return QString(t.desktop.endCalled() ? "ended" : "running");
+                   },
+                   {},
+                   "ended"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace orbextest
