@@ -63,6 +63,14 @@ TEST_F(GyariTest, SortedByTypeAndWrittenBackSorted) {
         testsupport::linesBytes({"   ", "1 35XXXX egyes", "7 08TELJ hetes", "a 12ABCD tízes"}));
 }
 
+TEST_F(GyariTest, KilepWritesBackEveryByteOfAnUnchangedCatalogue) {
+    const QByteArray bytes = "1 05AAAA \x81\x83\x88\x90\x98 \xF5\xFB\r\n2 05BBBB kett\xF5\r\n";
+    temp.writeFile("ktippek.inf", bytes);
+    auto g = open();
+    g->kilép_click();
+    EXPECT_EQ(temp.readFile("ktippek.inf"), bytes);
+}
+
 TEST_F(GyariTest, DeletingAsksFirst) {
     catalogue({"1 05AAAA egy", "2 05BBBB kettő"});
     auto g = open();

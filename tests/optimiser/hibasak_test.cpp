@@ -79,7 +79,9 @@ TEST_F(HibasakTest, CancelOrAFileThatWillNotOpenKeepsTheKey) {
 }
 
 TEST_F(HibasakTest, SavingRoundTripsByteForByte) {
-    const QByteArray bytes = "01 02 03 \r\n02 03 04\r\n11 12 13 14 15 16 17 \r\n";
+    // The bytes the code page leaves undefined come back as they were.
+    const QByteArray bytes =
+        "01 02 03 \r\n02 03 04\r\n11 12 13 14 15 16 17 \r\n20 21 \x81\x83\x88\x90\x98\r\n";
     temp.writeFile("in.txt", bytes);
     loadFile("in.txt");
     desktop.answerSave(temp.path("out.txt"));

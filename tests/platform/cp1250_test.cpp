@@ -26,23 +26,24 @@ TEST(Cp1250, CharacterOutsideTheCodePageIsAQuestionMark) {
     EXPECT_EQ(encodeCp1250(QString(QChar(0xFFFD))), "?");
 }
 
-TEST(Cp1250, UndefinedSlotsDecodeToReplacementAndNothingEncodesToThem) {
+// The bytes the code page leaves undefined pass through as the C1 controls of the same value;
+// other C1 controls have no byte.
+TEST(Cp1250, UndefinedSlotsPassThroughAsControlCharacters) {
     for (const unsigned char b : {0x81, 0x83, 0x88, 0x90, 0x98}) {
-        const QString decoded = decodeCp1250(QByteArray(1, static_cast<char>(b)));
-        EXPECT_EQ(decoded, QString(QChar(0xFFFD))) << int(b);
-        EXPECT_EQ(encodeCp1250(QString(QChar(b))), "?") << int(b);
+        const QByteArray one(1, static_cast<char>(b));
+        EXPECT_EQ(decodeCp1250(one), QString(QChar(b))) << int(b);
+        EXPECT_EQ(encodeCp1250(QString(QChar(b))), one) << int(b);
     }
+    EXPECT_EQ(encodeCp1250(QString(QChar(0x82))), "?");
+    EXPECT_EQ(encodeCp1250(QString(QChar(0x9F))), "?");
 }
 
-TEST(Cp1250, EveryDefinedByteRoundTrips) {
+TEST(Cp1250, EveryByteRoundTrips) {
+    QByteArray all;
     for (int b = 0; b < 256; ++b) {
-        const QByteArray one(1, static_cast<char>(b));
-        const QString decoded = decodeCp1250(one);
-        if (decoded == QString(QChar(0xFFFD))) {
-            continue;
-        }
-        EXPECT_EQ(encodeCp1250(decoded), one) << b;
+        all.append(static_cast<char>(b));
     }
+    EXPECT_EQ(encodeCp1250(decodeCp1250(all)), all);
 }
 
 // Our table against the system's codec, where the system has one.
@@ -54,8 +55,8 @@ TEST(Cp1250, AgreesWithTheSystemCodec) {
     for (int b = 0x80; b < 256; ++b) {
         const QByteArray one(1, static_cast<char>(b));
         const QString ours = decodeCp1250(one);
-        if (ours == QString(QChar(0xFFFD))) {
-            continue;
+        if (ours.at(0).unicode() < 0xA0) {
+            continue;  // an undefined slot: systems differ there
         }
         const QString theirs = system.decode(one);
         EXPECT_EQ(ours, theirs) << std::hex << b;
