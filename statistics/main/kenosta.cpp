@@ -471,7 +471,7 @@ void kenosta::Command3D4_Click() {
     if (n.overflow || n.value < 1 || n.value > 35) {
         return;
     }
-    const LifePath path = lifePath(workingRecords(), n.value, app_.grafsor);
+    const LifePath path = lifePath(workingRecords(), n.value, lifePathSeries);
     List9.setItems(path.List9);
     List10.setItems(path.List10);
     List11.setItems(path.List11);
@@ -522,8 +522,11 @@ void kenosta::Command3D5_Click() {
     }
     app_.gorbekesz = 1;
     const FrequencyTable table = frequencyTable(List2.items());
-    for (int row = 0; row < FrequencyTable::rows; ++row) {
-        for (int col = 0; col < FrequencyTable::cols; ++col) {
+    // The grid grows with the table, so that every number has its cell; it scrolls.
+    Grid1.setRows(table.rows);
+    Grid1.setCols(table.cols);
+    for (int row = 0; row < table.rows; ++row) {
+        for (int col = 0; col < table.cols; ++col) {
             Grid1.setCellText(row, col, table.cell(row, col));
         }
     }
@@ -578,8 +581,7 @@ void kenosta::Command3D8_Click() {
     if (common::mid(first, 3, 1) == QStringLiteral(" ")) {
         return;
     }
-    app_.grafdb = app_.huzasdb;
-    app_.showDiagramm();
+    app_.showDiagramm(lifePathSeries, app_.huzasdb);
 }
 
 void kenosta::listKey(controls::ListBox& list, QChar key) {

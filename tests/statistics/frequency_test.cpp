@@ -2,10 +2,14 @@
 #include "statistics/main/kenosta.h"
 #include "tests/statistics/orbex_fixture.h"
 #include "tests/support/drawfiles.h"
+#include "tests/support/randomdraws.h"
 
 #include <gtest/gtest.h>
 
 #include <QPoint>
+
+#include <map>
+#include <random>
 
 namespace {
 
@@ -35,20 +39,56 @@ TEST(FrequencyTable, ColumnsRunFromTheSmallestFrequency) {
     EXPECT_EQ(table.cell(2, 4), "35");
 }
 
-TEST(FrequencyTable, WhatDoesNotFitIsLeftOut) {
-    // 35 numbers of frequency 0 but one: a column holds 22 of them; a frequency 95 above the
-    // smallest has no column.
-    QStringList list2;
+TEST(FrequencyTable, GrowsSoThatEveryNumberHasACell) {
+    struct Case {
+        const char* what;
+        QStringList list2;
+        int rows, cols;
+    };
+    QStringList oneDraw;  // 28 numbers never drawn, 7 drawn once
+    for (int n = 1; n <= 35; ++n) {
+        oneDraw.append(list2Item(n <= 28 ? 0 : 1, n));
+    }
+    QStringList wide;  // a span of 95
     for (int n = 1; n <= 34; ++n) {
-        list2.append(list2Item(0, n));
+        wide.append(list2Item(9 + n, n));
     }
-    list2.append(list2Item(95, 35));
-    const orbex::FrequencyTable table = orbex::frequencyTable(list2);
-    EXPECT_EQ(table.cell(22, 1), "22");
-    for (int col = 2; col < orbex::FrequencyTable::cols; ++col) {
-        EXPECT_EQ(table.cell(0, col), "") << col;
+    wide.append(list2Item(105, 35));
+    QStringList sameFrequency;
+    for (int n = 1; n <= 35; ++n) {
+        sameFrequency.append(list2Item(7, n));
     }
-    EXPECT_EQ(table.cell(23, 1), "");
+    const Case cases[] = {
+        {"one draw", oneDraw, 29, 91},
+        {"wide span", wide, 23, 97},
+        {"one frequency", sameFrequency, 36, 91},
+    };
+    for (const Case& c : cases) {
+        const orbex::FrequencyTable table = orbex::frequencyTable(c.list2);
+        EXPECT_EQ(table.rows, c.rows) << c.what;
+        EXPECT_EQ(table.cols, c.cols) << c.what;
+        EXPECT_EQ(table.cell(table.rows - 1, 0), QString::number(table.rows - 1)) << c.what;
+        QStringList shown;
+        for (int col = 1; col < table.cols; ++col) {
+            for (int row = 1; row < table.rows; ++row) {
+                if (!table.cell(row, col).isEmpty()) {
+                    shown.append(table.cell(row, col));
+                }
+            }
+        }
+        shown.sort();
+        QStringList all;
+        for (const QString& item : c.list2) {
+            all.append(QString::number(item.right(2).toInt()));
+        }
+        all.sort();
+        EXPECT_EQ(shown, all) << c.what;
+    }
+    // The most drawn number of the wide span heads the last column.
+    const orbex::FrequencyTable table = orbex::frequencyTable(wide);
+    EXPECT_EQ(table.cell(0, 96), "105");
+    EXPECT_EQ(table.cell(1, 96), "35");
+    EXPECT_TRUE(orbex::frequencyTable({}).cell(0, 0) == "Szor->");
 }
 
 TEST(Repetitions, LinesAndDistribution) {
@@ -115,8 +155,8 @@ TEST_F(FrequencyWindow, GridIsBuiltOnceAndReCentred) {
     EXPECT_EQ(grid.colWidth(1), 395);
     EXPECT_EQ(grid.colWidth(35), 395);
     const orbex::FrequencyTable expected = orbex::frequencyTable(main().List2.items());
-    for (int row = 0; row < orbex::FrequencyTable::rows; ++row) {
-        for (int col = 0; col < orbex::FrequencyTable::cols; ++col) {
+    for (int row = 0; row < expected.rows; ++row) {
+        for (int col = 0; col < expected.cols; ++col) {
             ASSERT_EQ(grid.cellText(row, col), expected.cell(row, col)) << row << "," << col;
         }
     }
@@ -130,6 +170,50 @@ TEST_F(FrequencyWindow, GridIsBuiltOnceAndReCentred) {
     EXPECT_FALSE(grid.isHidden());
     EXPECT_EQ(grid.cellText(1, 1), "x");
     EXPECT_NE(grid.pos(), QPoint(0, 0));
+}
+
+// Random archives, both draws: every number stands once in the grid, under its frequency.
+class FrequencyOfRandomArchive : public orbextest::OrbexRun {
+  protected:
+    void showAllNumbers(int weeks) {
+        std::mt19937 rng(20123);
+        QStringList lines;
+        for (int k = 1; k <= weeks; ++k) {
+            lines.append(testsupport::randomWeek(rng, k));
+        }
+        writeSelection(lines);
+        start(0);
+        main().Command3D5_Click();
+        const controls::Grid& grid = main().Grid1;
+        std::map<int, int> frequencyOf;
+        for (const QString& item : main().List2.items()) {
+            frequencyOf[item.right(2).toInt()] = item.left(4).trimmed().toInt();
+        }
+        std::map<int, int> seen;
+        for (int col = 1; col < grid.cols(); ++col) {
+            for (int row = 1; row < grid.rows(); ++row) {
+                if (grid.cellText(row, col).isEmpty()) {
+                    continue;
+                }
+                const int n = grid.cellText(row, col).toInt();
+                ++seen[n];
+                EXPECT_EQ(grid.cellText(0, col), QString::number(frequencyOf[n])) << n;
+            }
+        }
+        ASSERT_EQ(seen.size(), 35u) << weeks << " weeks";
+        for (const auto& [n, times] : seen) {
+            EXPECT_TRUE(n >= 1 && n <= 35 && times == 1) << n;
+        }
+    }
+};
+
+TEST_F(FrequencyOfRandomArchive, OneWeekShowsEveryNumber) {
+    showAllNumbers(1);
+    EXPECT_EQ(main().Grid1.rows(), 27);  // the two draws share 5 numbers: 26 never drawn
+}
+
+TEST_F(FrequencyOfRandomArchive, FiveThousandWeeksShowEveryNumber) {
+    showAllNumbers(5000);
 }
 
 TEST_F(FrequencyWindow, RepetitionsTwiceGiveTheSameLines) {

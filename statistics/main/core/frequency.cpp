@@ -4,6 +4,7 @@
 #include "common/numbers.h"
 
 #include <algorithm>
+#include <map>
 
 namespace orbex {
 
@@ -25,43 +26,53 @@ QString FrequencyTable::cell(int row, int col) const {
 }
 
 FrequencyTable frequencyTable(const QStringList& list2) {
+    struct Entry {
+        int frequency;
+        double number;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(static_cast<std::size_t>(list2.size()));
+    for (const QString& item : list2) {
+        entries.push_back({common::toInt(common::ertek(common::left(item, 4))),
+                           common::ertek(common::right(item, 3))});
+    }
+
+    // The smallest frequency heads column 1. Start's list is sorted, so that is its first item;
+    // the minimum also keeps every column of a list in any other order at 1 or more.
     FrequencyTable table;
-    table.cells.assign(FrequencyTable::rows, QStringList(FrequencyTable::cols, QString()));
+    long long f0 = 0;
+    long long span = 0;
+    if (!entries.empty()) {
+        const auto [low, high] = std::minmax_element(
+            entries.begin(), entries.end(),
+            [](const Entry& a, const Entry& b) { return a.frequency < b.frequency; });
+        f0 = low->frequency;
+        span = static_cast<long long>(high->frequency) - f0;
+        std::map<int, int> perFrequency;
+        int most = 0;
+        for (const Entry& e : entries) {
+            most = std::max(most, ++perFrequency[e.frequency]);
+        }
+        table.rows = static_cast<int>(
+            std::clamp<long long>(most + 1, FrequencyTable::minRows, FrequencyTable::maxRows));
+        // A frequency is read from 4 characters, so the width stays bounded.
+        table.cols = static_cast<int>(std::max<long long>(span + 2, FrequencyTable::minCols));
+    }
+
+    table.cells.assign(static_cast<std::size_t>(table.rows), QStringList(table.cols, QString()));
     table.cells[0][0] = QStringLiteral("Szor->");
-    for (int row = 1; row < FrequencyTable::rows; ++row) {
+    for (int row = 1; row < table.rows; ++row) {
         table.cells[static_cast<std::size_t>(row)][0] = formaz(row, QStringLiteral("00"));
     }
-    if (list2.isEmpty()) {
-        return table;
-    }
-
-    auto frequencyOf = [](const QString& item) {
-        return common::toInt(common::ertek(common::left(item, 4)));
-    };
-    auto columnOf = [f0 = frequencyOf(list2.first())](int f) -> long long {
-        return static_cast<long long>(f) - f0 + 1;
-    };
-    auto inColumns = [](long long col) { return col >= 1 && col < FrequencyTable::cols; };
-
-    for (const QString& item : list2) {
-        const int f = frequencyOf(item);
-        const long long col = columnOf(f);
-        if (inColumns(col)) {
-            table.cells[0][col] = common::szamtext(f);
-        }
-    }
-    for (const QString& item : list2) {
-        const long long col = columnOf(frequencyOf(item));
-        if (!inColumns(col)) {
-            continue;
-        }
-        const double n = common::ertek(common::right(item, 3));
-        for (int row = 1; row < FrequencyTable::rows; ++row) {
-            QString& cell = table.cells[static_cast<std::size_t>(row)][col];
-            if (cell.isEmpty()) {
-                cell = common::szamtext(n);
-                break;
-            }
+    std::vector<int> used(static_cast<std::size_t>(table.cols), 0);
+    for (const Entry& e : entries) {
+        const auto col = static_cast<std::size_t>(e.frequency - f0 + 1);
+        table.cells[0][static_cast<qsizetype>(col)] = common::szamtext(e.frequency);
+        // Only a list of more than 35 items can fill a column; what does not fit then is left out.
+        if (used[col] + 1 < table.rows) {
+            ++used[col];
+            table.cells[static_cast<std::size_t>(used[col])][static_cast<qsizetype>(col)] =
+                common::szamtext(e.number);
         }
     }
     return table;

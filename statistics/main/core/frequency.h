@@ -9,18 +9,22 @@
 namespace orbex {
 
 // The frequency table: for each frequency from the smallest one up, the numbers drawn that many
-// times. 23 rows and 91 columns; row 0 and column 0 are the headings.
+// times. Row 0 and column 0 are the headings. At least 23 rows and 91 columns; it grows so that
+// every number has its cell: up to 36 rows (35 numbers of one frequency) and to the span of the
+// frequencies plus 2 columns.
 struct FrequencyTable {
-    static constexpr int rows = 23;
-    static constexpr int cols = 91;
+    static constexpr int minRows = 23;
+    static constexpr int minCols = 91;
+    static constexpr int maxRows = 36;
+    int rows = minRows;
+    int cols = minCols;
     // cells[row][col]; "" for an empty cell.
     std::vector<QStringList> cells;
     QString cell(int row, int col) const;
 };
 
 // Built from the items of Start's frequency list (formaz(frequency, "@@@@"), 2 blanks, the number
-// in two digits; ordered from the least drawn up). A number that finds no room (more than 22 of
-// one frequency, or a frequency 90 or more above the smallest) is left out.
+// in two digits; ordered from the least drawn up).
 FrequencyTable frequencyTable(const QStringList& list2);
 
 // The repetitions from one draw to the next over the records of orbex.txt.
