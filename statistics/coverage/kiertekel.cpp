@@ -383,14 +383,14 @@ void kiertekel::Command3D4_Click() {
     List1.clear();
     List2.clear();
     talalatdb.fill(0);
-    app_.grafsor.clear();
+    hitSeries.clear();
 
     const std::vector<common::Huzas> draws =
         readWorkingDraws(app_.folder().programFile(QStringLiteral("orbex.txt")));
     const Evaluation result = evaluateTicket(ticket(), draws, minimum, star);
     for (std::size_t d = 0; d < result.hits.size(); ++d) {
         // The series has no room past its last element; those draws are not charted.
-        app_.grafsor.set(static_cast<long long>(d) + 1, result.hits[d]);
+        hitSeries.set(static_cast<long long>(d) + 1, result.hits[d]);
     }
     talalatdb = result.talalatdb;
     List1.setItems(result.rows);
@@ -443,16 +443,17 @@ void kiertekel::Picture1_Click() {
     if (List1.count() == 0) {
         return;
     }
-    app_.grafdb = app_.listadb;
+    // The minimum applies to this chart alone: the next click starts from the hits again.
+    ChartSeries shown = hitSeries;
     const double minimum = common::ertek(Text2.text());
     if (minimum > 0) {
         for (int j = 1; j <= app_.listadb; ++j) {
-            if (app_.grafsor.get(j) < minimum) {
-                app_.grafsor.set(j, 0);
+            if (shown.get(j) < minimum) {
+                shown.set(j, 0);
             }
         }
     }
-    app_.showDiagramm();
+    app_.showDiagramm(shown, app_.listadb);
 }
 
 // --- random lines --------------------------------------------------------------------------

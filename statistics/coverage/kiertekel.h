@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "statistics/coverage/core/ticket.h"
 #include "statistics/coverage/keyfilecommands.h"
+#include "statistics/main/core/tables.h"
 
 #include <QChar>
 #include <QFrame>
@@ -52,6 +53,8 @@ class kiertekel : public controls::Form {
     int jeloltdb = 0;
     HitTable talalatdb{};
     SumTable osszegdb{};
+    // The hits of every draw in the last "Vizsgál", by draw: what the chart picture charts.
+    ChartSeries hitSeries;
 
     // The generator behind "Véletlen" and "Generál"; each run reseeds it from this clock.
     platform::Random random;

@@ -10,6 +10,7 @@
 #include "controls/optionbutton.h"
 #include "controls/spinbutton.h"
 #include "controls/textbox.h"
+#include "statistics/main/core/tables.h"
 
 #include <QChar>
 #include <QFrame>
@@ -68,6 +69,8 @@ class kenosta : public controls::Form {
     int statkesz = 0;
     // The life path's run counts: element k, the runs of exactly k draws.
     std::array<int, 11> futamdb{};
+    // The last life path's gaps by draw serial, which "Grafikon" charts.
+    ChartSeries lifePathSeries;
     // The repetitions' counts: element k, the draws repeating k numbers of the draw before.
     std::array<int, 8> azonosdb{};
 

@@ -276,7 +276,9 @@ diagramm* Orbex::diagrammIfLoaded() const {
     return diagramm_.loaded();
 }
 
-void Orbex::showDiagramm() {
+void Orbex::showDiagramm(const ChartSeries& series, int count) {
+    grafsor = series;
+    grafdb = count;
     diagramm& window = diagrammForm();
     window.Form_Load();
     desktop_.showModal(window);

@@ -122,8 +122,8 @@ class Orbex : public ProgramTables {
     void showTriad();    // the triplet window, modeless
     void showValaszt();  // the number picker, modeless; brought forward when open
     void showNotriad();  // the never-drawn triplet grid, modeless; brought forward when open
-    // The chart of grafsor, points 1 to grafdb, modal; the opener sets grafdb first.
-    void showDiagramm();
+    // The chart of the opener's series, points 1 to count, modal.
+    void showDiagramm(const ChartSeries& series, int count);
     void showParok();
     void showLeggyak();
     void showInterval();

@@ -226,9 +226,6 @@ void parok::Command3D4_Click() {
     const PairLifePath path = pairLifePath(records, whole(a), whole(b));
     List7.setItems(path.lines);
     Label4.setCaption(QString::number(path.draws));
-    if (path.openGap != 0) {
-        app_.grafsor.set(path.lastSerial, path.openGap);
-    }
 }
 
 void parok::Command3D3_Click() {

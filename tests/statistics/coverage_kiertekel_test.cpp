@@ -1,6 +1,7 @@
 #include "controls/twips.h"
 #include "coverage_fixture.h"
 #include "statistics/coverage/kiertekel.h"
+#include "statistics/main/diagramm.h"
 
 namespace orbextest {
 namespace {
@@ -136,8 +137,8 @@ TEST_F(KiertekelTest, EvaluationListsStarsCountsAndCharts) {
     EXPECT_EQ(w.List1.items(), QStringList({"0001   6 *", "0002   5 *", "0003   2", "0004   0"}));
     EXPECT_EQ(w.List2.items(),
               QStringList({"0  1", "1  0", "2  1", "3  0", "4  0", "5  1", "6  1", "7  0"}));
-    EXPECT_EQ(app->grafsor.get(1), 6);
-    EXPECT_EQ(app->grafsor.get(3), 2);
+    EXPECT_EQ(w.hitSeries.get(1), 6);
+    EXPECT_EQ(w.hitSeries.get(3), 2);
 
     // A minimum outside 0 to 35 changes nothing.
     w.Text2.setText(QStringLiteral("36"));
@@ -164,15 +165,22 @@ TEST_F(KiertekelTest, ChartKeepsOnlyTheHitsFromTheMinimum) {
         w.Command3D2_Click(n);
     }
     w.Command3D4_Click();
+    std::vector<double> shown;
+    desktop.onShowModal = [&](QWidget& window) {
+        const auto& chart = dynamic_cast<orbex::diagramm&>(window).Graph1;
+        shown.clear();
+        for (int i = 1; i <= chart.numPoints(); ++i) {
+            shown.push_back(chart.graphData(i));
+        }
+    };
+    // The chart opens with the draws listed; each click applies its own minimum to the hits.
     w.Text2.setText(QStringLiteral("5"));
-    int shown = 0;
-    desktop.onShowModal = [&](QWidget&) { shown = app->grafdb; };
     w.Picture1_Click();
-    EXPECT_EQ(shown, 4);  // the chart opens with the draws listed
-    EXPECT_EQ(app->grafdb, 4);
-    EXPECT_EQ(app->grafsor.get(1), 6);
-    EXPECT_EQ(app->grafsor.get(2), 5);
-    EXPECT_EQ(app->grafsor.get(3), 0);
+    EXPECT_EQ(shown, (std::vector<double>{6, 5, 0, 0}));
+    w.Text2.setText(QStringLiteral("0"));
+    w.Picture1_Click();
+    EXPECT_EQ(shown, (std::vector<double>{6, 5, 2, 0}));
+    EXPECT_EQ(desktop.modalShows(), 2);
 }
 
 TEST_F(KiertekelTest, DrawOnTheGridAgainstThePool) {

@@ -1,7 +1,9 @@
 #include "statistics/main/diagramm.h"
 #include "controls/twips.h"
+#include "statistics/coverage/kiertekel.h"
 #include "statistics/main/kenosta.h"
-#include "tests/statistics/orbex_fixture.h"
+#include "statistics/views/parok.h"
+#include "tests/statistics/coverage_fixture.h"
 #include "tests/support/drawfiles.h"
 
 #include <gtest/gtest.h>
@@ -15,14 +17,14 @@ using orbex::diagramm;
 
 class ChartWindow : public orbextest::OrbexRun {
   protected:
-    // Opens the chart of `points` points, grafsor element i being i * 3, and runs `user` in it.
+    // Opens the chart of `points` points, element i being i * 3, and runs `user` in it.
     void openChart(int points, const std::function<void(diagramm&)>& user) {
+        orbex::ChartSeries series;
         for (int i = 1; i <= points; ++i) {
-            app->grafsor.set(i, i * 3);
+            series.set(i, i * 3);
         }
-        app->grafdb = points;
         desktop.onShowModal = [&](QWidget& window) { user(dynamic_cast<diagramm&>(window)); };
-        app->showDiagramm();
+        app->showDiagramm(series, points);
         desktop.onShowModal = nullptr;
     }
 };
@@ -58,6 +60,56 @@ TEST_F(ChartWindow, GrafikonChartsOnlyALifePath) {
     EXPECT_EQ(app->grafdb, 3);
     EXPECT_EQ(shown, (std::vector<double>{0, 0, 3}));
     EXPECT_TRUE(closed);
+}
+
+// Three windows chart their own series; none of them changes what another one charts.
+class ChartOfEachOpener : public orbextest::CoverageRun {
+  protected:
+    void SetUp() override {
+        CoverageRun::SetUp();
+        startWith({{1, 2, 3, 4, 5, 6, 7},
+                   {1, 2, 10, 11, 12, 13, 14},
+                   {5, 12, 20, 21, 22, 23, 24},
+                   {1, 2, 30, 31, 32, 33, 34}});
+    }
+    // The values the chart shows when `open` opens it.
+    std::vector<double> chartOf(const std::function<void()>& open) {
+        std::vector<double> shown;
+        desktop.onShowModal = [&](QWidget& window) {
+            const controls::Chart& chart = dynamic_cast<diagramm&>(window).Graph1;
+            for (int i = 1; i <= chart.numPoints(); ++i) {
+                shown.push_back(chart.graphData(i));
+            }
+        };
+        open();
+        desktop.onShowModal = nullptr;
+        return shown;
+    }
+};
+
+TEST_F(ChartOfEachOpener, EveryChartShowsTheSeriesOfItsOwnWindow) {
+    orbex::kiertekel& ticket = app->kiertekelForm();
+    for (int n = 1; n <= 7; ++n) {
+        ticket.Command3D2_Click(n);
+    }
+    ticket.Command3D4_Click();  // hits 7, 2, 1, 2
+    main().Text1.setText("1");
+    main().Command3D4_Click();  // gaps 1, 1 and 2 at draws 1, 2 and 4
+    orbex::parok& pairs = app->parokForm();
+    pairs.Text2.setText("5");
+    pairs.Text3.setText("12");
+    pairs.Command3D4_Click();  // the pair's open gap is 1 at the last draw
+
+    const std::vector<double> lifePath{1, 1, 0, 2};
+    const std::vector<double> hits{7, 2, 1, 2};
+    EXPECT_EQ(chartOf([&] { main().Command3D8_Click(); }), lifePath);
+    EXPECT_EQ(chartOf([&] { ticket.Picture1_Click(); }), hits);
+    ticket.Text2.setText("2");
+    EXPECT_EQ(chartOf([&] { ticket.Picture1_Click(); }), (std::vector<double>{7, 2, 0, 2}));
+    EXPECT_EQ(chartOf([&] { main().Command3D8_Click(); }), lifePath);
+    ticket.Text2.setText("");
+    EXPECT_EQ(chartOf([&] { ticket.Picture1_Click(); }), hits);
+    EXPECT_EQ(desktop.modalShows(), 5);
 }
 
 TEST_F(ChartWindow, LastHundredAndTheTypeCycle) {

@@ -125,8 +125,8 @@ TEST_F(LifePathWindow, ButtonFillsTheListsAndTheSeries) {
     EXPECT_EQ(main().List10.items(), (QStringList{"  001   003   75.00", "  002   001   25.00"}));
     EXPECT_EQ(main().List13.count(), 5 + 13);
     EXPECT_EQ(main().futamdb[2], 1);
-    EXPECT_EQ(app->grafsor.get(4), 2);
-    EXPECT_EQ(app->grafsor.get(5), 1);
+    EXPECT_EQ(main().lifePathSeries.get(4), 2);
+    EXPECT_EQ(main().lifePathSeries.get(5), 1);
 
     main().List9_DblClick();
     EXPECT_TRUE(main().List9.isHidden());

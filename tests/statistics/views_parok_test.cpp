@@ -154,20 +154,15 @@ TEST_F(Parok, NeverDrawnPairs) {
 }
 
 TEST_F(Parok, LifePathOfAPair) {
-    app->grafsor.set(4, -7);
     EXPECT_EQ(lifePath("1", "02"),
               QStringList({"  0001      1", "  0002      1", "  0004      2"}));
     EXPECT_EQ(window().Label4.caption(), "3");
-    EXPECT_EQ(app->grafsor[4], -7);  // the last draw holds the pair: no open gap
 
     EXPECT_EQ(lifePath("12", "5"), QStringList({"  0003      3", QString(15, ' ') + "1"}));
     EXPECT_EQ(window().Label4.caption(), "1");
-    EXPECT_EQ(app->grafsor[4], 1);
 
     EXPECT_EQ(lifePath("1", "8"), QStringList({QString(15, ' ') + "4"}));
     EXPECT_EQ(window().Label4.caption(), "0");
-    EXPECT_EQ(app->grafsor[4], 4);
-    EXPECT_EQ(app->grafdb, 0);
 
     for (const auto& [a, b] : {std::pair{"3", "3"}, {"0", "4"}, {"4", "36"}, {"", "5"}}) {
         EXPECT_EQ(lifePath(a, b), QStringList({QString(15, ' ') + "4"})) << a << " " << b;

@@ -60,7 +60,7 @@ QStringList gapDistribution(QStringList gaps, int lines) {
 
 }  // namespace
 
-LifePath lifePath(const QStringList& records, double n, Table<int, 0, 10000>& grafsor) {
+LifePath lifePath(const QStringList& records, double n, ChartSeries& grafsor) {
     LifePath result;
     for (long long i = 1; i <= grafsor.last; ++i) {
         grafsor.set(i, 0);

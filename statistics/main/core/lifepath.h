@@ -21,9 +21,9 @@ struct LifePath {
     int List13Top = 0;
 };
 
-// The life path of n over the records of orbex.txt (as field reads gave them). grafsor is
+// The life path of n over the records of orbex.txt (as field reads gave them). The series is
 // cleared from 1 to its end and receives each gap at its draw's serial, the open gap at the last
 // serial; serials outside the table write nothing.
-LifePath lifePath(const QStringList& records, double n, Table<int, 0, 10000>& grafsor);
+LifePath lifePath(const QStringList& records, double n, ChartSeries& grafsor);
 
 }  // namespace orbex

@@ -46,6 +46,9 @@ class Table {
     std::array<T, static_cast<std::size_t>(Last - First + 1)> data_{};
 };
 
+// A chart series indexed by draw serial, with room for every serial a working file can have.
+using ChartSeries = Table<int, 0, 10000>;
+
 // Orbex's program-wide tables, under the names every window uses. Start fills the draw and pair
 // tables once per run; the chart hand-off is written by whoever opens the chart.
 struct ProgramTables {
@@ -57,10 +60,10 @@ struct ProgramTables {
     Table<int, 0, 9000> pardb;
     // Element a * 100 + b: the serial text of the last single draw holding both.
     Table<QString, 0, 9000> parutolso;
-    // Points handed to the chart window.
+    // The chart hand-off: the opener's own series and point count, set just before the chart
+    // window opens (Orbex::showDiagramm), so a chart shows only the series of its opener.
     int grafdb = 0;
-    // Chart values, indexed by draw serial; room for every serial a working file can have.
-    Table<int, 0, 10000> grafsor;
+    ChartSeries grafsor;
     // 1 once the main window's frequency table has been built; it is built once per run.
     int gorbekesz = 0;
     // Lists saved in this run; the number in the next list file's name.

@@ -120,10 +120,9 @@ PairLifePath pairLifePath(const QStringList& records, int a, int b) {
         }
     }
     path.draws = static_cast<int>(path.lines.size());
-    path.lastSerial = serial;
-    path.openGap = serial - previous;
-    if (path.openGap != 0) {
-        path.lines.append(QString(14, QChar(u' ')) + common::szamszoveg(path.openGap));
+    const int openGap = serial - previous;
+    if (openGap != 0) {
+        path.lines.append(QString(14, QChar(u' ')) + common::szamszoveg(openGap));
     }
     return path;
 }

@@ -41,8 +41,6 @@ QStringList neverDrawnPairs(const Table<int, 0, 9000>& pardb);
 struct PairLifePath {
     QStringList lines;  // one per draw holding the pair, then the open-gap line when not 0
     int draws = 0;      // draws holding the pair
-    int lastSerial = 0;
-    int openGap = 0;
 };
 PairLifePath pairLifePath(const QStringList& records, int a, int b);
 
