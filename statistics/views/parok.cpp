@@ -202,7 +202,7 @@ void parok::Command3D5_Click() {
 }
 
 void parok::Command3D6_Click() {
-    findInLastList(List4.topIndex() + 1);
+    findInLastList(List4.listIndex() + 1);
 }
 
 void parok::Command3D7_Click() {

@@ -132,18 +132,26 @@ TEST_F(Parok, KeresAndKovetkezoFindLinesOfTheLastDrawList) {
     w.Command3D5_Click();
     EXPECT_EQ(w.List4.item(w.List4.listIndex()), "  0001  0205     1");
 
-    // In the last screenful the list cannot scroll the line to the top, so the next search
-    // starts after the actual top item and finds the same line again.
+    // The lines of 34 all lie in the last screenful, which the list cannot scroll to the top:
+    // each press still goes on from the selected line, to the last match, and stays there.
+    QList<int> matches;
+    for (int i = 0; i < w.List4.count(); ++i) {
+        const QString pair = w.List4.item(i).mid(8, 4);
+        if (pair.left(2) == "34" || pair.right(2) == "34") {
+            matches.append(i);
+        }
+    }
+    ASSERT_EQ(matches.size(), 6);
     w.Text4.setText("34");
     w.Command3D5_Click();
-    for (int press = 0; press < 30; ++press) {
+    QList<int> visited{w.List4.listIndex()};
+    for (int press = 0; press < 6; ++press) {
         w.Command3D6_Click();
+        visited.append(w.List4.listIndex());
     }
-    const int found = w.List4.listIndex();
-    EXPECT_EQ(w.List4.item(found).mid(8, 4).right(2), "34");
-    EXPECT_LT(w.List4.topIndex(), found);
-    w.Command3D6_Click();
-    EXPECT_EQ(w.List4.listIndex(), found);
+    EXPECT_LT(w.List4.topIndex(), matches.last());
+    matches.append(matches.last());
+    EXPECT_EQ(visited, matches);
 }
 
 TEST_F(Parok, NeverDrawnPairs) {
