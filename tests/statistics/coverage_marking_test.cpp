@@ -57,6 +57,13 @@ TEST_F(MarkingTest, LoadTakesTheUnionOfEveryLineWithinTheGrid) {
     window().Command3D6_Click();
     EXPECT_EQ(pool(), (std::vector<int>{1, 2, 3, 35}));
     EXPECT_EQ(window().List3.count(), 3);
+
+    // Only whole numbers mark: a fraction names no button, not even a rounded one.
+    temp.writeLines("tort.txt", {"3.5", "2.5 09 ", "07.0"});
+    desktop.answerOpen(temp.path("tort.txt"));
+    window().Command3D6_Click();
+    EXPECT_EQ(pool(), (std::vector<int>{7, 9}));
+    EXPECT_EQ(window().Label1.caption(), " 2");
 }
 
 TEST_F(MarkingTest, ACancelledLoadLeavesAnEmptyGrid) {

@@ -6,6 +6,7 @@
 #include "platform/textfile.h"
 
 #include <array>
+#include <cmath>
 
 namespace orbex {
 
@@ -62,9 +63,10 @@ QString markingSaveFailedMessage(const QString& path) {
 std::vector<int> markedByFields(const QStringList& fields) {
     std::array<int, 36> flags{};
     for (const QString& field : fields) {
-        for (const int n : common::kulcssorNumbers(field)) {
-            if (n >= 1 && n <= 35) {
-                flags[static_cast<std::size_t>(n)] = 1;
+        // Only a whole number names a button: "3.5" marks neither 3 nor 4.
+        for (const double v : common::kulcssorValues(field)) {
+            if (v >= 1 && v <= 35 && v == std::floor(v)) {
+                flags[static_cast<std::size_t>(v)] = 1;
             }
         }
     }

@@ -40,7 +40,7 @@ QString keyCountMessage(const QString& fileText, int count);
 // file chosen in the dialog is replaced; false when it cannot be written.
 bool writeMarkingFile(const QString& path, const std::vector<int>& numbers);
 QString markingSaveFailedMessage(const QString& path);
-// The numbers of every field taken as a key line, those within 1 to 35 only; flag 1 each.
+// The numbers of every field taken as a key line, the whole numbers 1 to 35 only; flag 1 each.
 std::vector<int> markedByFields(const QStringList& fields);
 
 }  // namespace orbex
