@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
@@ -414,6 +415,12 @@ void Grid::keyboardSearch(const QString&) {
 
 void Grid::keyPressEvent(QKeyEvent* event) {
     emit KeyDown(keyCode(event->key(), event->modifiers()), shiftState(event->modifiers()));
+    // No select-all from the keyboard either (the corner button is blocked): a selection of
+    // every row would let a row operation act on a row out of view.
+    if (event->matches(QKeySequence::SelectAll)) {
+        event->accept();
+        return;
+    }
     QTableView::keyPressEvent(event);
 }
 

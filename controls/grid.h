@@ -14,7 +14,8 @@ class GridModel;
 //
 // The current cell (row(), col()) and the selection are separate: setting the current cell
 // never changes the selection; only setSelection() or the user's mouse and keyboard do.
-// A click on a row heading selects columns 1 to cols() - 1 of that row.
+// A click on a row heading selects columns 1 to cols() - 1 of that row. Nothing selects the
+// whole table at once: the corner button and the select-all key do nothing.
 //
 // Keys go out as the original's key codes (keyCode()): Enter 13, Page Up/Down 33/34, arrows
 // 37 to 40, digits 48 to 57, keypad digits 96 to 105. Arrow keys and Page Up/Down move the

@@ -324,17 +324,23 @@ void rogz7::pasteIntoEditor() {
 }
 
 bool rogz7::wholeRowSelected() {
-    if (Grid1.selStartCol() == 1 && Grid1.selEndCol() == kCols) {
+    // Exactly one row: a taller selection would act on its first row, perhaps out of view.
+    if (Grid1.selStartCol() == 1 && Grid1.selEndCol() == kCols &&
+        Grid1.selStartRow() == Grid1.selEndRow()) {
         return true;
     }
     critical(QStringLiteral("Nincs sor kíválasztva !"));
     return false;
 }
 
+// The last row with any cell filled, as "Rögzít" counts the weeks: a week whose first cell
+// was cleared to retype it is still a week that the row operations must move, never overwrite.
 int rogz7::lastFilledRow() const {
     for (int r = kRows; r >= 1; --r) {
-        if (cellNumber(Grid1.cellText(r, 1)) != 0) {
-            return r;
+        for (int c = 1; c <= kCols; ++c) {
+            if (!Grid1.cellText(r, c).isEmpty()) {
+                return r;
+            }
         }
     }
     return 0;

@@ -187,6 +187,16 @@ TEST_F(GridTest, ArrowsAndPagesMoveBeforeKeyUpOtherKeysDoNot) {
     EXPECT_EQ(events.keyDowns.front(), 40);
 }
 
+TEST_F(GridTest, TheSelectAllKeySelectsNothing) {
+    grid.setSelection(3, 1, 3, 14);
+    grid.setFocus();
+    press(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(grid.selStartRow(), 3);
+    EXPECT_EQ(grid.selEndRow(), 3);
+    EXPECT_EQ(grid.selStartCol(), 1);
+    EXPECT_EQ(grid.selEndCol(), 14);
+}
+
 TEST_F(GridTest, AutoRepeatedReleasesAreNotReported) {
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(&grid, &down);

@@ -159,6 +159,21 @@ TEST_F(Rogz7, UtolsoLineAndStartCellFollowTheArchiveSize) {
     EXPECT_TRUE(desktop.messages().empty());
 }
 
+// Empty lines at the end of the file are no weeks; "Rögzít" then saves the weeks unchanged.
+TEST_F(Rogz7, EmptyLinesAtTheEndAreNoWeeks) {
+    writeSelection({"old"});
+    for (const QByteArray& tail : {QByteArray("\r\n"), QByteArray("\r\n  \r\n\n")}) {
+        temp.writeFile("orbex.arh", bytes(archiveOf(3)) + tail);
+        rogz7& w = open();
+        EXPECT_EQ(row(w, 4), QStringList(14, QString()));
+        EXPECT_EQ(w.Grid1.row(), 4);
+        w.Command3D4_Click();
+        EXPECT_TRUE(desktop.messages().empty()) << desktop.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(temp.readFile("orbex.arh"), bytes(archiveOf(3)));
+        EXPECT_EQ(app->rogz7IfLoaded(), nullptr);
+    }
+}
+
 TEST_F(Rogz7, KeyFilterTakesTwoDigitsAndBackspace) {
     rogz7& w = open();
     typeDigits(w, "123");
@@ -312,15 +327,13 @@ TEST_F(Rogz7, InsertDeleteAndSortWorkOnASelectedRow) {
     EXPECT_EQ(row(w, 3), QStringList(14, QString()));
     EXPECT_EQ(w.Text2.text(), rowOfWeek(3)[0]);
 
-    // Below the last filled row: delete changes nothing, insert empties only that row. Only
-    // column 1 counts for the last filled row.
-    w.Grid1.setCellText(6, 5, "12");
+    // Below the last filled row: delete changes nothing, insert empties only that row.
     selectRow(w, 6);
     w.Command3D1_Click();
-    EXPECT_EQ(w.Grid1.cellText(6, 5), "12");
     w.Command3D2_Click();
-    EXPECT_EQ(w.Grid1.cellText(6, 5), "");
+    EXPECT_EQ(row(w, 6), QStringList(14, QString()));
     EXPECT_EQ(row(w, 2), rowOfWeek(3));
+    EXPECT_EQ(row(w, 3), QStringList(14, QString()));
 
     // Sort each half on its own.
     setRow(w, 7, {"12", "3", "", "7", "30", "25", "9", "35", "1", "01", "20", "", "5", "4"});
@@ -342,6 +355,58 @@ TEST_F(Rogz7, InsertDeleteAndSortWorkOnASelectedRow) {
     EXPECT_EQ(desktop.messages()[0].title, "ORBEX");
     EXPECT_EQ(desktop.messages()[0].icon, platform::MsgIcon::Critical);
     EXPECT_EQ(row(w, 2), rowOfWeek(3));
+}
+
+// Any filled cell makes a row a week, as for "Rögzít": a week whose first cell was cleared to
+// retype it is moved by insert and delete, never overwritten or left behind.
+TEST_F(Rogz7, RowOperationsMoveAWeekWhoseFirstCellIsEmpty) {
+    writeArchive(archiveOf(3));
+    rogz7& w = open();
+    w.Grid1.setCellText(3, 1, "");
+    QStringList third = rowOfWeek(3);
+    third[0] = "";
+    selectRow(w, 2);
+    w.Command3D2_Click();
+    EXPECT_EQ(row(w, 3), rowOfWeek(2));
+    EXPECT_EQ(row(w, 4), third);
+
+    w.Command3D1_Click();
+    EXPECT_EQ(row(w, 2), rowOfWeek(2));
+    EXPECT_EQ(row(w, 3), third);
+    EXPECT_EQ(row(w, 4), QStringList(14, QString()));
+
+    // A lone number far below the weeks is a row of its own too.
+    w.Grid1.setCellText(6, 5, "12");
+    selectRow(w, 4);
+    w.Command3D1_Click();
+    EXPECT_EQ(w.Grid1.cellText(5, 5), "12");
+    EXPECT_EQ(w.Grid1.cellText(6, 5), "");
+    EXPECT_TRUE(desktop.messages().empty());
+}
+
+// Only a selection of exactly one whole row is a row to act on; select-all and taller
+// selections are refused, so no row out of view is touched.
+TEST_F(Rogz7, RowOperationsNeedExactlyOneWholeRow) {
+    writeArchive(archiveOf(3));
+    rogz7& w = open();
+    w.show();
+    w.Grid1.setFocus();
+    QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, "\x01");
+    QCoreApplication::sendEvent(&w.Grid1, &selectAll);
+    EXPECT_EQ(w.Grid1.selStartRow(), w.Grid1.selEndRow()) << "the keyboard selected every row";
+    EXPECT_EQ(w.Grid1.selStartCol(), w.Grid1.selEndCol());
+
+    for (const int last : {2, 5000}) {
+        w.Grid1.setSelection(1, 1, last, 14);
+        w.Command3D1_Click();
+        w.Command3D2_Click();
+        w.Command1_Click();
+    }
+    EXPECT_EQ(messageTexts(), QStringList(6, "Nincs sor kíválasztva !"));
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(row(w, r), rowOfWeek(r)) << r;
+    }
+    w.Command3D5_Click();
 }
 
 TEST_F(Rogz7, InsertRefusesWhenRow5000HoldsAWeek) {
@@ -523,7 +588,8 @@ TEST_F(Rogz7, ImportFillsTheRowAfterTheGridsLastWeek) {
     EXPECT_FALSE(w.List1.isVisibleTo(&w));
     w.Command3D5_Click();
 
-    // A short file fills what it holds; the other cells of the row become empty.
+    // A short file fills what it holds; the other cells of the row stay empty. A row with any
+    // cell typed is a week of the grid: the import goes after it.
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("5\r\n6\r\n");
     file.close();
@@ -531,7 +597,8 @@ TEST_F(Rogz7, ImportFillsTheRowAfterTheGridsLastWeek) {
     rogz7& empty = open();
     empty.Grid1.setCellText(1, 9, "33");
     empty.Command3D3_Click();
-    EXPECT_EQ(row(empty, 1),
+    EXPECT_EQ(empty.Grid1.cellText(1, 9), "33");
+    EXPECT_EQ(row(empty, 2),
               QStringList({"5", "6", "", "", "", "", "", "", "", "", "", "", "", ""}));
     EXPECT_EQ(empty.List1.items(), QStringList({"5", "6"}));
     empty.Command3D5_Click();

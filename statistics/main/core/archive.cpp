@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace orbex {
@@ -54,15 +55,23 @@ ArchiveContents readArchive(const QString& path) {
         return contents;
     }
     contents.state = ArchiveContents::State::Loaded;
+    QStringList records;
     QString record;
     while (reader.readField(record)) {
-        ++contents.records;
-        if (contents.records > archiveWeeks) {
-            continue;
-        }
+        records.append(record);
+    }
+    // Empty lines at the end (an editor's last line end) are no weeks, as for Druvan.
+    while (!records.isEmpty() && records.last().isEmpty()) {
+        records.removeLast();
+    }
+    contents.records = static_cast<int>(std::min<qsizetype>(records.size(), INT_MAX));
+    const int loaded = std::min(contents.records, archiveWeeks);
+    contents.weeks.reserve(static_cast<std::size_t>(loaded));
+    for (int i = 0; i < loaded; ++i) {
         WeekCells cells;
         for (int j = 1; j <= 14; ++j) {
-            cells[j - 1] = common::szamtext(common::ertek(common::mid(record, 5 + 3 * (j - 1), 3)));
+            cells[j - 1] =
+                common::szamtext(common::ertek(common::mid(records[i], 5 + 3 * (j - 1), 3)));
         }
         contents.weeks.push_back(std::move(cells));
     }

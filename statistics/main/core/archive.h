@@ -30,7 +30,8 @@ struct ArchiveContents {
     // The first archiveWeeks records as cell texts: ertek of each number's three characters,
     // written without leading zeros ("7"; a damaged record shows what ertek gives, "0").
     std::vector<WeekCells> weeks;
-    // Every record of the file, those past archiveWeeks included.
+    // Every record of the file, those past archiveWeeks included; empty records at the end of
+    // the file are not counted.
     int records = 0;
 
     bool tooManyWeeks() const { return records > archiveWeeks; }
