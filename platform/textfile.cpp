@@ -1,6 +1,7 @@
 #include "platform/textfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include "platform/cp1250.h"
 #include "platform/savefile.h"
 
@@ -111,24 +112,27 @@ bool TextReader::readLine(QString& target) {
     return true;
 }
 
-TextWriter::TextWriter(const QString& path, Mode mode) {
-    if (mode == Mode::Rewrite) {
-        save_ = std::make_unique<SafeSave>(path);
-        failed_ = save_->failed();
-    } else {
-        append_ = std::make_unique<QFile>(path);
-        failed_ = !append_->open(QIODevice::WriteOnly | QIODevice::Append);
+TextWriter::TextWriter(const QString& path, Mode mode) : save_(std::make_unique<SafeSave>(path)) {
+    failed_ = save_->failed();
+    if (mode == Mode::Append && !failed_ && QFileInfo::exists(path)) {
+        // An append replaces the file as well, with the old bytes first, so that a failure
+        // never leaves half a line at its end.
+        QFile old(path);
+        if (!old.open(QIODevice::ReadOnly)) {
+            failed_ = true;
+        } else {
+            const QByteArray bytes = old.readAll();
+            failed_ = old.error() != QFileDevice::NoError;
+            put(bytes);
+        }
     }
 }
 
-// An unfinished rewrite is discarded by SafeSave; an unfinished append keeps what was written.
+// An unfinished writer is discarded by SafeSave: the target stays as it was.
 TextWriter::~TextWriter() = default;
 
 bool TextWriter::isOpen() const {
-    if (committed_) {
-        return false;
-    }
-    return save_ ? save_->isOpen() : append_ && append_->isOpen();
+    return !committed_ && save_->isOpen();
 }
 
 void TextWriter::writeQuoted(const QString& text) {
@@ -150,11 +154,7 @@ void TextWriter::put(const QByteArray& bytes) {
     if (failed_ || committed_ || bytes.isEmpty()) {
         return;
     }
-    if (save_) {
-        failed_ = !save_->write(bytes);
-    } else if (append_->write(bytes) != bytes.size()) {
-        failed_ = true;
-    }
+    failed_ = !save_->write(bytes);
 }
 
 bool TextWriter::commit() {
@@ -162,21 +162,11 @@ bool TextWriter::commit() {
         return !failed_;
     }
     committed_ = true;
-    if (save_) {
-        if (failed_) {
-            save_->discard();
-            return false;
-        }
-        failed_ = !save_->commit();
-        return !failed_;
+    if (failed_) {
+        save_->discard();
+        return false;
     }
-    if (!failed_) {
-        failed_ = !append_->flush() || append_->error() != QFileDevice::NoError;
-    }
-    append_->close();
-    if (append_->error() != QFileDevice::NoError) {
-        failed_ = true;
-    }
+    failed_ = !save_->commit();
     return !failed_;
 }
 

@@ -5,8 +5,6 @@
 
 #include <memory>
 
-class QFile;
-
 namespace platform {
 
 class SafeSave;
@@ -47,11 +45,11 @@ class TextReader {
 
 // Writes the suite's text records: CR LF written explicitly, CP1250 bytes.
 //
-// Rewrite goes through SafeSave (platform/savefile.h): the target is replaced only when commit()
-// succeeds, so a failed write (a full disk included) leaves the old file as it was. Append adds to
-// the end of the existing file (creating it when missing). commit() reports every failure of the
-// open, the writes and the close; a writer destroyed without commit() leaves the target untouched
-// (Rewrite) or as far as it got (Append).
+// Every writer goes through SafeSave (platform/savefile.h): the target is replaced only when
+// commit() succeeds, so a failed write (a full disk included) leaves the old file as it was.
+// Append writes the existing file's bytes first (creating the file when missing), so an append
+// too is whole or not at all. commit() reports every failure of the open, the writes and the
+// close; a writer destroyed without commit() leaves the target untouched.
 // A writer that rewrites a fixed-name file of the program folder calls setNormalAttributes()
 // (platform/files.h) first and ignores its result: a missing file is no failure of the rewrite.
 class TextWriter {
@@ -76,7 +74,6 @@ class TextWriter {
     void put(const QByteArray& bytes);
 
     std::unique_ptr<SafeSave> save_;
-    std::unique_ptr<QFile> append_;
     bool failed_ = false;
     bool committed_ = false;
 };

@@ -247,6 +247,7 @@ struct FullDiskCase {
     const char* name;
     long limitBytes;
     int lines;
+    TextWriter::Mode mode = TextWriter::Mode::Rewrite;
 };
 
 void PrintTo(const FullDiskCase& c, std::ostream* os) {
@@ -260,7 +261,7 @@ TEST_P(FullDisk, FailedWriteLeavesTheOldFileAndIsReported) {
     const QString path = folder.path("orbex.arh");
     const testsupport::ChildRun run = testsupport::runWithFileSizeLimit(
         [&] {
-            TextWriter writer(path);
+            TextWriter writer(path, c.mode);
             for (int i = 0; i < c.lines; ++i) {
                 writer.writeQuoted("0001 01 02 03 04 05 06 07 08 09 10 11 12 13 14");
             }
@@ -277,7 +278,9 @@ TEST_P(FullDisk, FailedWriteLeavesTheOldFileAndIsReported) {
 INSTANTIATE_TEST_SUITE_P(Writes, FullDisk,
                          testing::Values(FullDiskCase{"BigFile", 1024, 2000},
                                          FullDiskCase{"SmallFileFailsInTheLastFlush", 0, 3},
-                                         FullDiskCase{"OneBlockOver", 16384, 400}),
+                                         FullDiskCase{"OneBlockOver", 16384, 400},
+                                         // Room for part of a line: none of it is added.
+                                         FullDiskCase{"Append", 60, 3, TextWriter::Mode::Append}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SafeRewrite, TargetThatIsAFolderIsReported) {
