@@ -334,7 +334,11 @@ void KENO::Command3D3_Click() {
     for (const QString& item : List1.items()) {
         writer.writeQuoted(item);
     }
-    writer.commit();
+    if (!writer.commit()) {
+        app_.desktop().messageBox(markingSaveFailedMessage(QStringLiteral("HUZAS.TXT")),
+                                  platform::MsgIcon::Critical, platform::MsgButtons::Ok,
+                                  QStringLiteral("Kesmar-Soft/2010"));
+    }
     hide();
 }
 

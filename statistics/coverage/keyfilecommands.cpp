@@ -45,14 +45,31 @@ void KeyFileCommands::create(const std::vector<int>& numbers) {
     if (answer == platform::MsgResult::Cancel) {
         return;
     }
-    createKeyFile(path(), numbers);
+    written(createKeyFile(path(), numbers));
 }
 
 void KeyFileCommands::append(const std::vector<int>& numbers) {
     if (numbers.empty()) {
         return;
     }
-    appendKeyLine(path(), numbers);
+    written(appendKeyLine(path(), numbers));
+}
+
+// A viewer left open would otherwise show the file as it was, and a Delete in it would write
+// that old view back over the line just written.
+void KeyFileCommands::written(bool ok) {
+    if (!ok) {
+        saveFailed();
+        return;
+    }
+    if (viewer_.isVisibleTo(&window_)) {
+        show();
+    }
+}
+
+void KeyFileCommands::saveFailed() {
+    app_.desktop().messageBox(markingSaveFailedMessage(instance_.shownName),
+                              platform::MsgIcon::Critical, platform::MsgButtons::Ok, kTitle);
 }
 
 void KeyFileCommands::count() {
@@ -90,8 +107,14 @@ void KeyFileCommands::viewerKeyUp(int key) {
     if (selected < 0) {
         return;
     }
+    QStringList remaining = viewer_.items();
+    remaining.removeAt(selected);
+    // The item goes only when the file has lost it too.
+    if (!rewriteKeyFile(path(), remaining)) {
+        saveFailed();
+        return;
+    }
     viewer_.removeItem(selected);
-    rewriteKeyFile(path(), viewer_.items());
 }
 
 void KeyFileCommands::viewerDblClick() {

@@ -32,7 +32,8 @@ class KeyFileCommands {
     QString createTip() const;
     QString appendTip() const;
 
-    // Each does nothing for an empty set.
+    // Each does nothing for an empty set. A failed write is said and leaves the file as it
+    // was; after a write the viewer, when shown, is read again.
     void create(const std::vector<int>& numbers);
     void append(const std::vector<int>& numbers);
     void count();
@@ -42,6 +43,8 @@ class KeyFileCommands {
 
   private:
     QString path() const;
+    void written(bool ok);
+    void saveFailed();
 
     Orbex& app_;
     controls::Form& window_;

@@ -6,6 +6,7 @@
 #include "statistics/views/terkep.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 
 namespace orbextest {
@@ -134,6 +135,18 @@ TEST_F(KENOTest, KilepWritesTheListQuoted) {
     const QByteArray bytes = temp.readFile("huzas.txt");
     EXPECT_TRUE(bytes.startsWith("\"    1   0\"\r\n\"    2   0\"\r\n"));
     EXPECT_EQ(bytes.count('\n'), 35);
+}
+
+TEST_F(KENOTest, KilepThatCannotWriteSaysSoAndStillHides) {
+    orbex::KENO& window = keno();
+    app->showKENO();
+    QDir(temp.path()).mkdir("huzas.txt");
+    window.Command3D3_Click();
+    ASSERT_EQ(desktop.messages().size(), 1u);
+    EXPECT_EQ(desktop.messages()[0].text, "Hiba a HUZAS.TXT mentésekor - sikertelen mentés !");
+    EXPECT_EQ(desktop.messages()[0].icon, platform::MsgIcon::Critical);
+    EXPECT_EQ(desktop.messages()[0].title, "Kesmar-Soft/2010");
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(KENOTest, WeekShowsOneDrawAndCollectsWithTheBoxTicked) {

@@ -2,6 +2,7 @@
 #include "statistics/coverage/KENO.h"
 #include "statistics/coverage/kiertekel.h"
 
+#include <QDir>
 #include <Qt>
 
 namespace orbextest {
@@ -97,6 +98,62 @@ TEST_F(KeyFileTest, ViewerDeletesTheSelectedLineFromTheFile) {
 
     w.List4_DblClick();
     EXPECT_FALSE(w.List4.isVisibleTo(&w));
+}
+
+// A viewer left open is read again after every write, so a Delete in it never writes an old
+// view back over the file.
+TEST_F(KeyFileTest, AnOpenViewerFollowsTheWrites) {
+    orbex::KENO& y = keno();
+    temp.writeLines("ykulcs.txt", {"01 02 ", "03 04 "});
+    y.Command3D17_Click();
+    y.Command3D2_Click(7);
+    y.Command3D15_Click();
+    EXPECT_EQ(y.List2.items(), QStringList({"01 02 ", "03 04 ", "07 "}));
+    y.List2.setListIndex(0);
+    y.List2_KeyUp(Qt::Key_Delete);
+    EXPECT_EQ(temp.readFile("ykulcs.txt"), QByteArray("03 04 \r\n07 \r\n"));
+
+    orbex::kiertekel& x = ticket();
+    temp.writeLines("xkulcs.txt", {"01 02 ", "03 04 "});
+    x.Command3D17_Click();
+    x.Option1[0].setValue(true);
+    x.Command3D2_Click(9);
+    x.Command3D14_Click();
+    EXPECT_EQ(x.List4.items(), QStringList({"09 "}));
+    x.List4.setListIndex(0);
+    x.List4_KeyUp(Qt::Key_Delete);
+    EXPECT_EQ(temp.readFile("xkulcs.txt"), QByteArray());
+
+    // A hidden viewer stays hidden.
+    x.List4_DblClick();
+    x.Command3D15_Click();
+    EXPECT_FALSE(x.List4.isVisibleTo(&x));
+}
+
+TEST_F(KeyFileTest, AFileThatCannotBeWrittenIsSaidAndKeepsItsLines) {
+    orbex::KENO& w = keno();
+    w.Command3D2_Click(5);
+    QDir(temp.path()).mkdir("ykulcs.txt");
+    w.Command3D14_Click();
+    w.Command3D15_Click();
+    const QString failed = "Hiba a YKULCS.TXT mentésekor - sikertelen mentés !";
+    EXPECT_EQ(
+        desktop.messageTexts(),
+        QStringList({"YKULCS.TXT állomány megnyitása, a kijelöltek kiírása !", failed, failed}));
+    EXPECT_EQ(desktop.messages().back().icon, platform::MsgIcon::Critical);
+    EXPECT_EQ(desktop.messages().back().title, "Kesmar-Soft/2010");
+
+    // A Delete that cannot rewrite the file keeps the line in the viewer too.
+    QDir(temp.path()).rmdir("ykulcs.txt");
+    temp.writeLines("ykulcs.txt", {"01 02 ", "03 04 "});
+    w.Command3D17_Click();
+    temp.remove("ykulcs.txt");
+    QDir(temp.path()).mkdir("ykulcs.txt");
+    desktop.clearCalls();
+    w.List2.setListIndex(0);
+    w.List2_KeyUp(Qt::Key_Delete);
+    EXPECT_EQ(desktop.messageTexts(), QStringList({failed}));
+    EXPECT_EQ(w.List2.items(), QStringList({"01 02 ", "03 04 "}));
 }
 
 TEST_F(KeyFileTest, TheTicketWritesItsPoolNumbersOnly) {

@@ -56,8 +56,8 @@ bool writeMarkingFile(const QString& path, const std::vector<int>& numbers) {
     return writer.commit();
 }
 
-QString markingSaveFailedMessage(const QString& path) {
-    return QStringLiteral("Hiba a ") + path + QStringLiteral(" mentésekor - sikertelen mentés !");
+QString markingSaveFailedMessage(const QString& name) {
+    return QStringLiteral("Hiba a ") + name + QStringLiteral(" mentésekor - sikertelen mentés !");
 }
 
 std::vector<int> markedByFields(const QStringList& fields) {

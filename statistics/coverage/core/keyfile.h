@@ -39,7 +39,8 @@ QString keyCountMessage(const QString& fileText, int count);
 // A marking file: exactly one line, the numbers given (no pool number: an empty line). The
 // file chosen in the dialog is replaced; false when it cannot be written.
 bool writeMarkingFile(const QString& path, const std::vector<int>& numbers);
-QString markingSaveFailedMessage(const QString& path);
+// "Hiba a <name> mentésekor - sikertelen mentés !", for every file of the number grids.
+QString markingSaveFailedMessage(const QString& name);
 // The numbers of every field taken as a key line, the whole numbers 1 to 35 only; flag 1 each.
 std::vector<int> markedByFields(const QStringList& fields);
 
