@@ -4,12 +4,16 @@
 #include "platform/files.h"
 #include "platform/textfile.h"
 
+#include <QFileInfo>
+
 namespace tomvik {
 
 Catalogue loadCatalogue(const QString& path) {
     Catalogue catalogue;
     platform::TextReader reader;
     if (!reader.open(path)) {
+        // Anything by that name counts: a folder called ktippek.inf cannot be read either.
+        catalogue.unreadable = QFileInfo::exists(path);
         return catalogue;
     }
     do {

@@ -6,10 +6,13 @@
 namespace tomvik {
 
 // The catalogue of key descriptions as loading found it. counted is false when the file was
-// missing or a read failed: the window then leaves its line count empty.
+// missing or a read failed: the window then leaves its line count empty. Only a missing file is
+// an empty catalogue; one that exists but cannot be read is unreadable, and must never be
+// written over with what the window holds.
 struct Catalogue {
     QStringList lines;
     bool counted = false;
+    bool unreadable = false;
 };
 Catalogue loadCatalogue(const QString& path);
 

@@ -86,6 +86,15 @@ void gyari::Form_Load() {
     if (catalogue.counted) {
         showCount();
     }
+    unreadable_ = catalogue.unreadable;
+    if (unreadable_) {
+        unreadableMessage();
+    }
+}
+
+void gyari::unreadableMessage() {
+    desktop_.messageBox(QStringLiteral("A ktippek.inf nem olvasható !"),
+                        platform::MsgIcon::Critical, platform::MsgButtons::Ok, kTitle);
 }
 
 void gyari::List1_Click() {
@@ -174,6 +183,13 @@ void gyari::Command3D3_Click() {
 }
 
 void gyari::kilép_click() {
+    if (unreadable_) {
+        // What the window shows is not the catalogue: the file stays as it is, and the user
+        // learns that this opening's changes are not kept.
+        unreadableMessage();
+        hide();
+        return;
+    }
     if (!saveCatalogue(folder_.programFile(QStringLiteral("ktippek.inf")), List1.items())) {
         desktop_.messageBox(QStringLiteral("A ktippek.inf nem írható !"),
                             platform::MsgIcon::Critical, platform::MsgButtons::Ok, kTitle);

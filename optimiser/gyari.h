@@ -42,11 +42,14 @@ class gyari final : public controls::Form {
 
   private:
     void showCount();
+    void unreadableMessage();
 
     const platform::ProgramFolder& folder_;
     platform::Desktop& desktop_;
     // For each item of List2, the position in List1 of the line it was built from.
     std::vector<int> source_;
+    // ktippek.inf exists but could not be read: "Kilép" must not write over it.
+    bool unreadable_ = false;
 };
 
 }  // namespace tomvik

@@ -149,8 +149,8 @@ TEST_F(GyariTest, ClosingWithoutKilepKeepsTheFile) {
 }
 
 TEST_F(GyariTest, KilepThatCannotWriteSaysSoAndStays) {
-    QDir(temp.path()).mkdir("ktippek.inf");
     auto g = open();
+    QDir(temp.path()).mkdir("ktippek.inf");  // in the way after the opening
     g->show();
     g->Text1.setText("1 05AAAA egy");
     desktop.answerMessage(MsgResult::Ok);
@@ -176,6 +176,33 @@ TEST_F(GyariTest, KilepOnAFullDiskKeepsTheCatalogueAndStays) {
     ASSERT_TRUE(run.finished) << run.failure;
     EXPECT_EQ(QString::fromStdString(run.report), "A ktippek.inf nem írható !|shown");
     EXPECT_EQ(temp.readFile("ktippek.inf"), old);
+}
+
+// Only a missing file is an empty catalogue: one that cannot be read is said at the opening
+// and never written over, not even once it could be.
+TEST_F(GyariTest, AnUnreadableCatalogueIsSaidAndLeftAlone) {
+    QDir(temp.path()).mkdir("ktippek.inf");
+    auto g = open();
+    ASSERT_EQ(desktop.messages().size(), 1U);
+    EXPECT_EQ(desktop.messages()[0].text, "A ktippek.inf nem olvasható !");
+    EXPECT_EQ(desktop.messages()[0].icon, platform::MsgIcon::Critical);
+    EXPECT_EQ(desktop.messages()[0].title, "Kesmar-Soft/2010");
+    EXPECT_EQ(g->List1.count(), 0);
+    EXPECT_EQ(g->Label1.caption(), "");
+
+    g->show();
+    g->Text1.setText("1 05AAAA egy");
+    g->Command3D3_Click();
+    QDir(temp.path()).rmdir("ktippek.inf");
+    catalogue({"9 07ABCD a régi sor"});
+    const QByteArray old = temp.readFile("ktippek.inf");
+    g->kilép_click();
+    EXPECT_EQ(temp.readFile("ktippek.inf"), old);
+    EXPECT_EQ(desktop.messageTexts().back(), "A ktippek.inf nem olvasható !");
+    EXPECT_FALSE(g->isVisible());
+
+    // Read again, the catalogue is whole.
+    EXPECT_EQ(open()->List1.items(), QStringList({"9 07ABCD a régi sor"}));
 }
 
 TEST_F(GyariTest, OpenedModallyFromTheMainWindow) {
