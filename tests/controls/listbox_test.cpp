@@ -1,20 +1,16 @@
 #include "controls/listbox.h"
 
+#include "tests/support/eventloop.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <ctime>
-#include <thread>
 
 namespace {
 
@@ -243,42 +239,6 @@ TEST(ListBox, HorizontalExtentWidensSidewaysScrolling) {
     EXPECT_EQ(list.horizontalScrollBar()->maximum(), 300 - list.viewport()->width());
 }
 
-// Runs a real event loop for half a second, until a single-shot timer ends it. A starved loop
-// never runs the timer, so a watchdog thread ends it after 3 s with a queued quit. Gives
-// whether the timer fired and the CPU time the thread used meanwhile, in milliseconds.
-struct IdleRun {
-    bool fired = false;
-    double cpuMs = 0;
-};
-
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
-}
-
-IdleRun runIdle() {
-    QEventLoop loop;
-    IdleRun run;
-    QTimer::singleShot(500, &loop, [&] {
-        run.fired = true;
-        loop.quit();
-    });
-    std::atomic<bool> done = false;
-    std::thread watchdog([&] {
-        for (int i = 0; i < 300 && !done; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
-    });
-    const double start = threadCpuMs();
-    loop.exec();
-    run.cpuMs = threadCpuMs() - start;
-    done = true;
-    watchdog.join();
-    return run;
-}
-
 // A shown list with a sideways extent must leave the event loop idle, whatever it holds.
 TEST(ListBox, HorizontalExtentNeverStallsTheEventLoop) {
     const QStringList narrow = {"b"};
@@ -296,12 +256,12 @@ TEST(ListBox, HorizontalExtentNeverStallsTheEventLoop) {
         list.setItems(c.items);
         list.setHorizontalExtent(3 * 288);
         window.show();
-        IdleRun run = runIdle();
+        testsupport::IdleRun run = testsupport::runIdle();
         EXPECT_TRUE(run.fired);
         EXPECT_LT(run.cpuMs, 150);
         list.clear();
         list.setHorizontalExtent(100);
-        run = runIdle();
+        run = testsupport::runIdle();
         EXPECT_TRUE(run.fired) << "after clearing and narrowing the extent";
         EXPECT_LT(run.cpuMs, 150) << "after clearing and narrowing the extent";
     }
