@@ -25,11 +25,13 @@ QString plainNumber(long long value) {
 
 // List1 as a run sees it. A line taken out for its test and put back at the same place is
 // never moved in the list box; the removal reaches the box only when the line stays deleted,
-// another change follows or pending events are let in.
+// another change follows or pending events are let in. The list view lays out changed rows
+// only from a timer that runs after the paints of an event pass, so a list changed since the
+// last pass would be painted blank: each pass lays it out first.
 class hibasak::KeyList final : public RunHost {
   public:
     explicit KeyList(hibasak& w) : w_(w) {}
-    ~KeyList() override { flush(); }
+    ~KeyList() override { settle(); }
     KeyList(const KeyList&) = delete;
     KeyList& operator=(const KeyList&) = delete;
 
@@ -48,9 +50,10 @@ class hibasak::KeyList final : public RunHost {
         }
         flush();
         w_.List1.addItem(text);
+        changed_ = true;
     }
     void processEvents() override {
-        flush();
+        settle();
         w_.app_.desktop().processEvents();
     }
     int leallit() const override { return w_.app_.leallit; }
@@ -75,11 +78,21 @@ class hibasak::KeyList final : public RunHost {
         if (pending_ >= 0) {
             w_.List1.removeItem(pending_);
             pending_ = -1;
+            changed_ = true;
+        }
+    }
+    // The list as it stands, laid out for the next paint.
+    void settle() {
+        flush();
+        if (changed_) {
+            w_.List1.doItemsLayout();
+            changed_ = false;
         }
     }
 
     hibasak& w_;
     int pending_ = -1;
+    bool changed_ = false;
 };
 
 hibasak::hibasak(Tomvik& app)

@@ -2,15 +2,20 @@
 #include "optimiser/keyline.h"
 #include "optimiser/tomvikapp.h"
 #include "recordinghost.h"
+#include "tests/support/drawfiles.h"
 #include "tests/support/fulldisk.h"
 #include "tests/support/scripteddesktop.h"
 #include "tests/support/tempprogramfolder.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QImage>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 
 namespace tomvik {
 namespace {
@@ -242,6 +247,69 @@ TEST_F(HibasakTest, StopKeepsTheLineUnderTest) {
     EXPECT_EQ(w.List1.items(), QStringList({"02 03 04 "}));
     EXPECT_EQ(w.Label7.caption(), "3");
     EXPECT_EQ(w.Label1.caption(), "1");
+}
+
+// The pixels of a list's rows that differ from its background (its commonest colour), over
+// the band of its first row and over all of it: both 0 for a list drawn blank.
+struct Ink {
+    int firstRow = 0;
+    int all = 0;
+};
+Ink inkOf(controls::ListBox& list) {
+    const QImage image = list.viewport()->grab().toImage();
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            ++counts[image.pixel(x, y)];
+        }
+    }
+    const auto background =
+        std::max_element(counts.begin(), counts.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    const int rowHeight = std::max(list.sizeHintForRow(0), 1);
+    Ink ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background->first) {
+                ++ink.all;
+                ink.firstRow += y < rowHeight ? 1 : 0;
+            }
+        }
+    }
+    return ink;
+}
+
+// Whatever a run does to the list between two event passes, a paint at the next pass draws
+// its rows: the list is never blank while it holds lines.
+TEST_F(HibasakTest, TheListStaysDrawnAtEveryEventPass) {
+    QStringList triples;
+    for (int a = 1; a <= 6; ++a) {
+        for (int b = a + 1; b <= 6; ++b) {
+            for (int c = b + 1; c <= 6; ++c) {
+                triples << testsupport::keyLine({a, b, c});
+            }
+        }
+    }
+    load(triples);
+    misses(1);
+    w.show();
+    int passes = 0;
+    int blank = 0;
+    desktop.onProcessEvents = [&] {
+        ++passes;
+        if (w.List1.count() > 0) {
+            const Ink ink = inkOf(w.List1);
+            if (ink.firstRow == 0 || ink.all < 50) {
+                ++blank;
+            }
+        }
+        QCoreApplication::processEvents();
+    };
+    w.Command3D4_Click();
+    EXPECT_GT(passes, 10);
+    EXPECT_EQ(blank, 0) << "passes with a blank list, of " << passes;
+    EXPECT_LT(w.List1.count(), triples.size());
+    EXPECT_GT(inkOf(w.List1).firstRow, 0);
 }
 
 TEST_F(HibasakTest, StopAskedBeforeTheRunHasNoEffect) {
