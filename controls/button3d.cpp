@@ -1,8 +1,11 @@
 #include "controls/button3d.h"
 
+#include "controls/contrast.h"
 #include "controls/twips.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -30,15 +33,46 @@ void Button3D::setPicture(const QPixmap& picture) {
     update();
 }
 
-void Button3D::paintEvent(QPaintEvent* event) {
-    if (picture_.isNull()) {
-        QPushButton::paintEvent(event);
-        return;
+QColor Button3D::faceColor() const {
+    return readableFace(palette().color(QPalette::ButtonText), palette().color(QPalette::Button));
+}
+
+QFont Button3D::captionFont() const {
+    QFont fitted = font();
+    const QString shown = text().trimmed();
+    if (shown.isEmpty()) {
+        return fitted;
     }
-    // The bevel of a button without its text, then the picture centred on it.
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const int room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).width();
+    constexpr qreal kSmallest = 6.0;
+    while (fitted.pointSizeF() > kSmallest &&
+           QFontMetricsF(fitted).boundingRect(QRectF(), Qt::TextShowMnemonic, shown).width() >
+               room) {
+        fitted.setPointSizeF(std::max(kSmallest, fitted.pointSizeF() - 0.5));
+    }
+    return fitted;
+}
+
+void Button3D::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
+    const QColor face = faceColor();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        option.palette.setColor(group, QPalette::Button, face);
+    }
+    if (picture_.isNull()) {
+        const QFont caption = captionFont();
+        painter.setFont(caption);
+        option.fontMetrics = QFontMetrics(caption);
+        // Blanks around a caption only centre it; without them it fits where it can.
+        option.text = text().trimmed();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        return;
+    }
+    // The bevel of a button without its text, then the picture centred on it.
     option.text.clear();
     option.icon = QIcon();
     painter.drawControl(QStyle::CE_PushButton, option);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QPixmap>
 #include <QPushButton>
 #include <QString>
@@ -24,6 +25,13 @@ class Button3D : public QPushButton {
     // A picture shows in place of the caption; a null pixmap brings the caption back.
     void setPicture(const QPixmap& picture);
     QPixmap picture() const { return picture_; }
+
+    // The face the button is drawn with: the window's, or a shade of it on which the caption
+    // colour stays readable.
+    QColor faceColor() const;
+    // The font the caption is drawn in: the button's own, made smaller in half points (down to
+    // 6 points) until the caption fits between the bevels, as a count of three digits must.
+    QFont captionFont() const;
 
   signals:
     void Click();

@@ -120,7 +120,15 @@ void Form::resizeEvent(QResizeEvent* event) {
 }
 
 void Form::setBackColor(const QColor& color) {
-    controls::setBackColor(*this, color);
+    // The window's face and its buttons' faces; text boxes and lists keep the white of a box
+    // the user types into or picks from, as they would take it from the window otherwise.
+    QPalette palette = this->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Window, color);
+        palette.setColor(group, QPalette::Button, color);
+    }
+    setPalette(palette);
+    setAutoFillBackground(true);
     update();
 }
 

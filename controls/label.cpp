@@ -2,7 +2,9 @@
 
 #include "controls/twips.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace controls {
 
@@ -53,6 +55,83 @@ void Label::setUnderline(bool underline) {
     QFont f = font();
     f.setUnderline(underline);
     setFont(f);
+}
+
+void Label::setColumnCentres(std::vector<qreal> centres) {
+    columnCentres_ = std::move(centres);
+    update();
+}
+
+std::vector<QRectF> Label::fieldPlaces() const {
+    return fieldPlacesIn(fieldFont());
+}
+
+QFont Label::fieldFont() const {
+    QFont fitted = font();
+    constexpr qreal kSmallest = 6.0;
+    const QRectF room = contentsRect();
+    while (fitted.pointSizeF() > kSmallest) {
+        const std::vector<QRectF> places = fieldPlacesIn(fitted);
+        bool fits = true;
+        for (std::size_t i = 0; i < places.size() && fits; ++i) {
+            fits = places[i].left() >= room.left() && places[i].right() <= room.right() + 0.5 &&
+                   (i + 1 == places.size() || places[i].right() < places[i + 1].left());
+        }
+        if (fits) {
+            break;
+        }
+        fitted.setPointSizeF(std::max(kSmallest, fitted.pointSizeF() - 0.5));
+    }
+    return fitted;
+}
+
+std::vector<QRectF> Label::fieldPlacesIn(const QFont& font) const {
+    std::vector<QRectF> places;
+    if (columnCentres_.empty()) {
+        return places;
+    }
+    const QFontMetricsF metrics(font);
+    const QRectF room = contentsRect();
+    qreal next = room.left();
+    const QStringList fields = text().split(u' ', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        const qreal width = metrics.horizontalAdvance(fields[i]);
+        // Fields beyond the columns follow the last one, so that nothing is lost.
+        const qreal left = i < static_cast<qsizetype>(columnCentres_.size())
+                               ? columnCentres_[static_cast<std::size_t>(i)] - width / 2
+                               : next + metrics.horizontalAdvance(u' ');
+        places.emplace_back(left, room.top(), width, metrics.height());
+        next = left + width;
+    }
+    // Columns too close for their fields: a field gives way to the left, half a blank clear of
+    // the next one, as far as the label has room.
+    const qreal gap = metrics.horizontalAdvance(u' ') / 2;
+    for (std::size_t i = places.size(); i > 1; --i) {
+        QRectF& before = places[i - 2];
+        const qreal limit = places[i - 1].left() - gap;
+        if (before.right() > limit) {
+            before.moveRight(std::max(limit, room.left() + before.width()));
+        }
+    }
+    return places;
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+    if (columnCentres_.empty()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    painter.setPen(palette().color(foregroundRole()));
+    const QFont fitted = fieldFont();
+    painter.setFont(fitted);
+    const QStringList fields = text().split(u' ', Qt::SkipEmptyParts);
+    const std::vector<QRectF> places = fieldPlacesIn(fitted);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        painter.drawText(places[i], Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                         fields[static_cast<qsizetype>(i)]);
+    }
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {

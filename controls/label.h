@@ -4,7 +4,10 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QRectF>
 #include <QString>
+
+#include <vector>
 
 namespace controls {
 
@@ -35,6 +38,17 @@ class Label : public QLabel {
     void setUnderline(bool underline);
     bool underline() const { return font().underline(); }
 
+    // A caption of fields separated by blanks that belong under columns of a heading: each
+    // field is drawn on one line, centred on its column's middle (pixels from the label's left
+    // edge), whatever blanks stand between the fields. No columns: the caption as it reads.
+    void setColumnCentres(std::vector<qreal> centres);
+    const std::vector<qreal>& columnCentres() const { return columnCentres_; }
+    // Where each field of the caption is drawn under its column (empty without columns), and
+    // in which font: the label's own, made smaller in half points (down to 6 points) until no
+    // field runs into the next one or out of the label.
+    std::vector<QRectF> fieldPlaces() const;
+    QFont fieldFont() const;
+
   signals:
     void Click();
     void DblClick();
@@ -43,10 +57,14 @@ class Label : public QLabel {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     Alignment alignment_ = Alignment::Left;
+    std::vector<QRectF> fieldPlacesIn(const QFont& font) const;
+
     ClickTracker clicks_;
+    std::vector<qreal> columnCentres_;
 };
 
 }  // namespace controls

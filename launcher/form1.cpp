@@ -167,7 +167,7 @@ void Form1::buildTiles() {
     const int x = cellLeft(orbexFilter.column);
     const int y = cellTop(orbexFilter.row);
     controls::OptionButton& lista = Option1.create(0, QStringLiteral("lista"), this);
-    placeChild(lista, x + 180, y + 1095, 690, 240);
+    placeChild(lista, x + 150, y + 1095, 735, 240);
     controls::OptionButton& file = Option1.create(1, QStringLiteral("file"), this);
     placeChild(file, x + 900, y + 1095, 630, 240);
     lista.setValue(true);

@@ -1,12 +1,14 @@
 #include "launcher/form1.h"
 #include "platform/files.h"
 #include "platform/qtdesktop.h"
+#include "platform/qttranslations.h"
 
 #include <QApplication>
 #include <QFileInfo>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    platform::installQtTranslations(app);
     platform::QtDesktop desktop;
     const QString exeName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     zendra::Form1 window(desktop, platform::ProgramFolder::ofRunningProgram(), exeName);

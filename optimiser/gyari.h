@@ -43,6 +43,7 @@ class gyari final : public controls::Form {
   private:
     void showCount();
     void unreadableMessage();
+    static void widenToItems(controls::ListBox& list);
 
     const platform::ProgramFolder& folder_;
     platform::Desktop& desktop_;

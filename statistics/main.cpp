@@ -1,5 +1,6 @@
 #include "platform/files.h"
 #include "platform/qtdesktop.h"
+#include "platform/qttranslations.h"
 #include "statistics/main/orbex.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    platform::installQtTranslations(application);
     platform::QtDesktop desktop;
     orbex::Orbex::Options options;
     options.programName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();

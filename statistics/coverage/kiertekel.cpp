@@ -4,6 +4,7 @@
 #include "common/gui/nyeroszam.h"
 #include "common/kulcssor.h"
 #include "common/numbers.h"
+#include "controls/columns.h"
 #include "controls/twips.h"
 #include "platform/desktop.h"
 #include "platform/textfile.h"
@@ -70,6 +71,13 @@ void kiertekel::layOut() {
     Label6.setCaption(QStringLiteral("  7     6    5     4    3     2    1     0"));
     placeChild(List5, 120, 300, 5500, 1455);
     List5.setSorted(true);
+    // Each count of three digits and its blank under the hit count of its heading.
+    std::vector<controls::HeadingColumn> counts;
+    const int headingDigits[] = {2, 8, 13, 19, 24, 30, 35, 41};
+    for (int k = 0; k < 8; ++k) {
+        counts.push_back({headingDigits[k], 4 * k + 1.5});
+    }
+    controls::lineUpUnder(List5, Label6, counts);
     placeChild(List6, 120, 300, 100, 100);
     List6.setSorted(true);
     List6.hide();

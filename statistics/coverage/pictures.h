@@ -7,10 +7,9 @@
 
 namespace orbex {
 
-// A picture shipped in the program folder, loaded afresh each time it is put on a button;
-// a missing or unreadable file gives a null picture.
-inline QPixmap programPicture(const platform::ProgramFolder& folder, const QString& name) {
-    return QPixmap(folder.programFile(name));
-}
+// A mark picture, loaded afresh each time it is put on a button: the program folder's file
+// when it exists and loads (the user may have replaced it), otherwise the copy built into the
+// program. Both are found whatever the case of the name; an unknown name gives a null picture.
+QPixmap programPicture(const platform::ProgramFolder& folder, const QString& name);
 
 }  // namespace orbex

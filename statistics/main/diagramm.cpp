@@ -70,6 +70,8 @@ void diagramm::form_resize() {
     const int chartWidth = chartWidth_;
     const int top = chartWidth > clientWidth ? clientHeight - barHeight : clientHeight;
     placeChild(HScroll1, 0, top, clientWidth, barHeight);
+    // The chart fills the client area above the bar, so its axis labels stay in view.
+    Graph1.resize(Graph1.width(), std::max(1, HScroll1.y() - Graph1.y()));
     // The minimum stays 0: a chart no wider than the client area gives no range.
     const int maximum =
         static_cast<qint16>(chartWidth - controls::pixelsToTwips(HScroll1.x()) - clientWidth);

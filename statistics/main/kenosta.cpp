@@ -165,6 +165,8 @@ void kenosta::layOut() {
     List5.setToolTip(QStringLiteral("Az eddig húzott lottószámok"));
     placeChild(Shape1, 2910, 3690, 135, 135);
     Shape1.setFrameShape(QFrame::Box);
+    // A decoration: a double-click on it is one on the window's background.
+    Shape1.setAttribute(Qt::WA_TransparentForMouseEvents);
     placeChild(List9, 2910, 3840, 1425, 2010);
     List13.hide();
     placeChild(List13, 2910, 3840, 1425, 2010);

@@ -4,10 +4,10 @@
 #include "common/numbers.h"
 #include "controls/twips.h"
 #include "platform/desktop.h"
+#include "statistics/coverage/pictures.h"
 #include "statistics/main/orbex.h"
 #include "statistics/triplets/triad.h"
 
-#include <QPainter>
 #include <QStyle>
 
 namespace orbex {
@@ -79,18 +79,7 @@ void valaszt::Form_Click() {
 }
 
 QPixmap valaszt::markPicture() const {
-    QPixmap picture(app_.folder().programFile(QStringLiteral("XX.BMP")));
-    if (!picture.isNull()) {
-        return picture;
-    }
-    // Without the picture file a marked number must still look marked.
-    picture = QPixmap(16, 16);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setPen(QPen(Qt::red, 3));
-    painter.drawLine(2, 2, 13, 13);
-    painter.drawLine(13, 2, 2, 13);
-    return picture;
+    return programPicture(app_.folder(), QStringLiteral("XX.BMP"));
 }
 
 void valaszt::mark(int n) {

@@ -48,7 +48,7 @@ class valaszt : public controls::Form {
     void Command1_Click();    // "Kiválaszt"
     void Command3D1_Click();  // "Mégsem"
 
-    // The mark of a picked number: XX.BMP of the program folder, or a drawn mark without it.
+    // The mark of a picked number: XX.BMP, the program folder's or the built-in one.
     QPixmap markPicture() const;
 
   private:

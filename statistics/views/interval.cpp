@@ -86,7 +86,7 @@ void interval::layOut() {
     Command3D3.setToolTip(QStringLiteral(" Az aktuális formátum nyomtatása "));
     button(Command3D6, 3960, 2100, 1470, 405, QStringLiteral("Számvégződés"), kMagenta);
     button(Command3D5, 3960, 2565, 1470, 405, QStringLiteral("5-s intervallum"), kBlue);
-    placeChild(Label3, 4110, 3060, 900, 195);
+    placeChild(Label3, 4050, 3045, 1035, 240);
     Label3.setCaption(QStringLiteral("minimum :"));
     Label3.setForeColor(kBlue);
     placeChild(Text5, 5100, 3030, 225, 285);

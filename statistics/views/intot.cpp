@@ -2,6 +2,7 @@
 
 #include "common/gui/kozepre.h"
 #include "common/numbers.h"
+#include "controls/columns.h"
 #include "controls/twips.h"
 #include "statistics/main/orbex.h"
 #include "statistics/views/core/interval.h"
@@ -83,6 +84,7 @@ void intot::layOut() {
     heading(Label1[4], 2760, 4020, 1995, columns);
     heading(Label2[2], 2760, 4680, 1995, QStringLiteral("    1   2   3   4   5"));
     placeChild(Label5, 2760, 4935, 1995, 255);
+    lineUpColumns();
 
     // The chosen rows, "Kezdés" and its list, the grid and "Kilép".
     const char* numbers[] = {"1.", "2.", "3.", "4."};
@@ -124,6 +126,45 @@ void intot::layOut() {
     Command3D1.setForeColor(kRed);
 }
 
+void intot::lineUpColumns() {
+    // A line's count of row k (or column k) is its digit at 7 + 2(k - 1). The first heading line
+    // holds the row names' first digits and the column numbers there; the second line the
+    // units of the names 10 to 35, from character 13 on.
+    std::vector<controls::HeadingColumn> names;
+    std::vector<controls::HeadingColumn> units;
+    std::vector<controls::HeadingColumn> numbers;
+    for (int k = 1; k <= 7; ++k) {
+        names.push_back({5 + 2 * k, 5.5 + 2 * k});
+        if (k >= 2) {
+            units.push_back({9 + 2 * k, 5.5 + 2 * k});
+        }
+        if (k <= 5) {
+            numbers.push_back({5 + 2 * k, 5.5 + 2 * k});
+        }
+    }
+    controls::lineUpUnder(List1, Label1[0], names);
+    controls::placeHeading(Label1[3], List1, names);
+    controls::placeHeading(Label2[0], List1, units);
+    controls::placeHeading(Label2[3], List1, units);
+    controls::lineUpUnder(List3, Label1[2], numbers);
+    controls::placeHeading(Label1[4], List3, numbers);
+    List2.setFont(controls::fixedPitchFont(font()));
+
+    // Each run under its row's name (its first digit on the upper line) or column's number.
+    auto under = [](const controls::Label& heading, std::initializer_list<int> characters,
+                    controls::Label& runs) {
+        std::vector<qreal> centres;
+        for (int index : characters) {
+            centres.push_back(heading.x() + controls::captionCharacterCentre(heading, index) -
+                              runs.x());
+        }
+        runs.setFont(controls::fixedPitchFont(heading.font()));
+        runs.setColumnCentres(std::move(centres));
+    };
+    under(Label1[1], {3, 6, 10, 14, 18, 22, 26}, Label3);
+    under(Label2[2], {4, 8, 12, 16, 20}, Label5);
+}
+
 void intot::connectHandlers() {
     connect(&Command3D2, &controls::Button3D::Click, this, &intot::Command3D2_Click);
     connect(&Command3D1, &controls::Button3D::Click, this, &intot::Command3D1_Click);
@@ -152,7 +193,8 @@ void intot::Form_Load() {
     scrollToEnd(List1, kDrawLinesInView);
     scrollToEnd(List3, kDrawLinesInView);
 
-    const QFontMetrics metrics(font());
+    // Measured in the runs' own font of one width, so the captions read alike on every machine.
+    const QFontMetrics metrics(Label3.font());
     const TextWidth width = [&metrics](const QString& text) {
         return metrics.horizontalAdvance(text);
     };

@@ -54,6 +54,7 @@ class intot : public controls::Form {
 
   private:
     void layOut();
+    void lineUpColumns();
     void connectHandlers();
 
     Orbex& app_;

@@ -2,6 +2,7 @@
 
 #include "common/draws.h"
 #include "common/gui/kozepre.h"
+#include "controls/columns.h"
 #include "controls/twips.h"
 #include "platform/desktop.h"
 #include "statistics/main/orbex.h"
@@ -47,6 +48,8 @@ kihagy::kihagy(Orbex& app) : app_(app) {
         c.heading->setCaptionAlignment(controls::Label::Alignment::Centre);
         placeChild(*c.list, c.left, 540, c.width, 4155);
         c.list->setSorted(c.sorted);
+        // Fields padded with blanks stand in columns only in a font of one width.
+        c.list->setFont(controls::fixedPitchFont(font()));
         connect(c.list, &controls::ListBox::KeyPress, this,
                 [this, list = c.list](QChar key) { List_KeyPress(*list, key); });
     }
@@ -66,7 +69,9 @@ void kihagy::Form_Load() {
 }
 
 QString kihagy::kitolt(const QString& text, int n) const {
-    const QFontMetrics metrics(font());
+    // Measured in the lists' font, so that the lines, and the files saved from them, are the
+    // same on every machine.
+    const QFontMetrics metrics(List1.font());
     const int target = metrics.horizontalAdvance(QString(n, QChar(u'6')));
     QString padded = text;
     // A font whose blank has no width could never reach the target.

@@ -28,7 +28,7 @@ class kihagy : public controls::Form {
     void Command3D2_Click();  // "Vége"
     void List_KeyPress(controls::ListBox& list, QChar key);
 
-    // Blanks in front of the text until it is as wide as n sixes in the window's font.
+    // Blanks in front of the text until it is as wide as n sixes in the lists' font.
     QString kitolt(const QString& text, int n) const;
 
   private:

@@ -53,7 +53,7 @@ leggyak::leggyak(Orbex& app) : app_(app) {
                 [this, list = l.list](QChar key) { List_KeyPress(*list, key); });
     }
 
-    placeChild(Label1, 446, 5205, 1245, 255);
+    placeChild(Label1, 200, 5205, 1620, 255);
     Label1.setCaption(QStringLiteral("Visszamenőleg :"));
     placeChild(Text1, 1841, 5175, 735, 285);
     connect(&Text1, &controls::TextBox::DblClick, this, [this] { Text1.clear(); });

@@ -2,6 +2,7 @@
 
 #include "common/gui/kozepre.h"
 #include "common/gui/nyeroszam.h"
+#include "controls/columns.h"
 #include "controls/twips.h"
 #include "statistics/main/orbex.h"
 #include "statistics/views/core/interval.h"
@@ -24,6 +25,8 @@ tapadas::tapadas(Orbex& app) : app_(app) {
     resize(controls::twips(5535), controls::twips(4395));
     // A draw line is 4 + 3 + 6 x 4 + 3 + 3 characters wide.
     placeChild(List1, 120, 120, 5295, 3555);
+    // The distances are padded with blanks into columns, which hold only in a font of one width.
+    List1.setFont(controls::fixedPitchFont(font()));
     placeChild(Command3D1, 3945, 3840, 1470, 405);
     Command3D1.setCaption(QStringLiteral("Kilépés"));
     Command3D1.setForeColor(bgr(0x000000FF));

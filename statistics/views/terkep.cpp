@@ -1,13 +1,10 @@
 #include "statistics/views/terkep.h"
 
 #include "common/gui/nyeroszam.h"
+#include "controls/columns.h"
 #include "controls/twips.h"
 #include "statistics/main/orbex.h"
 #include "statistics/views/core/drawmap.h"
-
-#include <QFontDatabase>
-#include <QFontMetricsF>
-#include <QStyle>
 
 namespace orbex {
 
@@ -17,18 +14,6 @@ terkep::terkep(Orbex& app) : app_(app) {
     setBackColor(QColor(192, 192, 192));
     setSizeTwips(6300, 5400);
     setPositionTwips(1200, 900);
-
-    // The marks stand under the column numbers only in a font of one width.
-    // The headings place their digits with blanks, as drawn in the window's font; the map takes
-    // a font of one width, spaced so that every mark is as wide as a heading digit.
-    const QFont heading = font();
-    const QFontMetricsF headingMetrics(heading);
-    const qreal digit = headingMetrics.horizontalAdvance(u'0');
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setBold(true);
-    fixed.setPointSize(8);
-    fixed.setLetterSpacing(QFont::AbsoluteSpacing,
-                           digit - QFontMetricsF(fixed).horizontalAdvance(u'0'));
 
     const QString units = QStringLiteral("       12345678901234567890123456789012345");
     const QString tens =
@@ -48,20 +33,19 @@ terkep::terkep(Orbex& app) : app_(app) {
     for (const Heading& h : headings) {
         controls::Label& label = h.array->create(h.index, this);
         placeChild(label, 60, h.top, 5400, 240);
-        label.setFont(heading);
         label.setForeColor(QColor(0, 0, 255));
         label.setCaption(*h.caption);
     }
 
     placeChild(List1, 60, 540, 5460, 3450);
-    List1.setFont(fixed);
-    // Number 1 stands after seven blanks of the headings and after five places of the map.
-    const int shift = List1.frameWidth() +
-                      List1.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &List1) +
-                      1 + static_cast<int>(5 * digit - 7 * headingMetrics.horizontalAdvance(u' '));
-    for (controls::ControlArray<controls::Label>* array : {&Label1, &Label2}) {
-        array->forEach(
-            [shift](int, controls::Label& label) { label.move(label.x() + shift, label.y()); });
+    // Number k's mark, the character after the serial and k - 1 marks, under its units digit.
+    std::vector<controls::HeadingColumn> columns;
+    for (int k = 1; k <= 35; ++k) {
+        columns.push_back({6 + k, 4.5 + k});
+    }
+    controls::lineUpUnder(List1, Label1[1], columns);
+    for (controls::Label* label : {&Label1[0], &Label2[0], &Label2[1]}) {
+        label->move(Label1[1].x(), label->y());
     }
     List1.setSorted(false);
 

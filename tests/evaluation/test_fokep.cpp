@@ -173,6 +173,19 @@ void doubleClick(QWidget& window, const QPoint& at) {
     QApplication::sendEvent(target, &release);
 }
 
+// The boxes the user types the range into look like boxes one types into, not disabled ones.
+TEST_F(Fokep, TheRangeBoxesAreDrawnEditable) {
+    writeArchive(twelveWeeks());
+    FOKEP& w = load();
+    const QColor white = QApplication::palette().color(QPalette::Base);
+    for (const controls::TextBox* box : {&w.Text1, &w.Text3, &w.Text2}) {
+        EXPECT_TRUE(box->isEnabled());
+        EXPECT_FALSE(box->isReadOnly());
+        EXPECT_EQ(box->palette().color(QPalette::Active, QPalette::Base), white);
+        EXPECT_NE(box->palette().color(QPalette::Active, QPalette::Base), w.backColor());
+    }
+}
+
 // The frame drawn around the range boxes is a shape: inside it is still the background.
 TEST_F(Fokep, DoubleClickInsideTheShapeShowsTheWinningNumbers) {
     writeArchive(twelveWeeks());

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
+#include <QScrollBar>
 
 #include <memory>
 
@@ -26,6 +29,29 @@ class GyariTest : public ::testing::Test {
     testsupport::TempProgramFolder temp;
     ScriptedDesktop desktop;
 };
+
+// Descriptions longer than the list is wide can be scrolled to, in both views.
+TEST_F(GyariTest, LongDescriptionsScrollSideways) {
+    const QString longLine = QStringLiteral("7 09TELJ ") + QString(200, u'x');
+    catalogue({"5 10TELJ rövid", longLine});
+    auto g = open();
+    g->show();
+    for (int view : {0, 1}) {
+        g->Option1[view].setValue(true);
+        g->Option1_Click(view);
+        controls::ListBox& list = view == 0 ? g->List1 : g->List2;
+        int widest = 0;
+        for (const QString& item : list.items()) {
+            widest = std::max(widest, QFontMetrics(list.font()).horizontalAdvance(item));
+        }
+        EXPECT_GT(widest, list.width()) << view;
+        EXPECT_GE(list.horizontalExtent(), widest) << view;
+    }
+    g->Option1[0].setValue(true);
+    g->Option1_Click(0);
+    QCoreApplication::processEvents();
+    EXPECT_GT(g->List1.horizontalScrollBar()->maximum(), 0);
+}
 
 TEST_F(GyariTest, WithoutAFileOneAdditionCreatesIt) {
     auto g = open();

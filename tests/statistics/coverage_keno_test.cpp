@@ -1,4 +1,7 @@
 #include "common/gui/nyeroszam.h"
+#include "controls/button3d.h"
+#include "controls/contrast.h"
+#include "controls/label.h"
 #include "controls/twips.h"
 #include "coverage_fixture.h"
 #include "statistics/coverage/KENO.h"
@@ -8,6 +11,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+
+#include <functional>
 
 namespace orbextest {
 namespace {
@@ -128,6 +133,42 @@ TEST_F(KENOTest, HowManyHighlightsAboveAQuarterOfTheDraws) {
     EXPECT_EQ(temp.readFile("huzas.txt"), QByteArray());
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(app->KENOIfLoaded(), &window);
+}
+
+// Every caption colour the window shows reads on the face it is drawn on: the light numbers
+// included, after each of the actions that colour them.
+TEST_F(KENOTest, EveryCaptionReadsOnItsFace) {
+    orbex::KENO& window = keno();
+    window.show();
+    window.Text1.setText(QStringLiteral("2"));
+    const std::pair<const char*, std::function<void()>> actions[] = {
+        {"Töröl", [&] { window.Command3D5_Click(); }},
+        {"Hét", [&] { window.Command3D4_Click(); }},
+        {"Lefedettség", [&] { window.Command3D1_Click(); }},
+        {"Hányszor", [&] { window.Command3D6_Click(); }},
+    };
+    for (const auto& [name, action] : actions) {
+        action();
+        bool sawLight = false;
+        for (const controls::Button3D* button : window.findChildren<controls::Button3D*>()) {
+            if (!button->isVisibleTo(&window) || !button->picture().isNull()) {
+                continue;
+            }
+            sawLight = sawLight || button->foreColor() == kLight;
+            EXPECT_GE(controls::contrastRatio(button->foreColor(), button->faceColor()), 3.0)
+                << name << " " << button->caption().toStdString();
+        }
+        for (const controls::Label* label : window.findChildren<controls::Label*>()) {
+            const QColor face = label->autoFillBackground()
+                                    ? label->palette().color(QPalette::Window)
+                                    : window.backColor();
+            EXPECT_GE(controls::contrastRatio(label->foreColor(), face), 3.0)
+                << name << " " << label->caption().toStdString();
+        }
+        if (std::string(name) != "Töröl") {
+            EXPECT_TRUE(sawLight) << name;
+        }
+    }
 }
 
 TEST_F(KENOTest, KilepWritesTheListQuoted) {

@@ -155,8 +155,9 @@ TEST_F(ChartWindow, StretchShrinkAndPan) {
         EXPECT_EQ(chart.HScroll1.maximum(), 32768 - chart.scaleWidthTwips());
         EXPECT_EQ(chart.HScroll1.singleStep(), chart.HScroll1.maximum() / 16 + 1);
         EXPECT_EQ(chart.HScroll1.pageStep(), chart.HScroll1.maximum() / 4 + 1);
-        // The bar lies along the bottom edge.
+        // The bar lies along the bottom edge, the chart wholly above it.
         EXPECT_EQ(chart.HScroll1.y() + chart.HScroll1.height(), chart.height());
+        EXPECT_EQ(chart.Graph1.geometry().bottom() + 1, chart.HScroll1.y());
 
         chart.HScroll1.setValue(chart.HScroll1.maximum());
         EXPECT_LE(std::abs(chart.Graph1.x() + chart.Graph1.width() - chart.width()), 1);
@@ -166,6 +167,7 @@ TEST_F(ChartWindow, StretchShrinkAndPan) {
         EXPECT_EQ(chart.chartWidthTwips(), diagramm::fullWidth);
         chart.Graph1_KeyPress('-');
         EXPECT_EQ(chart.chartWidthTwips(), diagramm::fullWidth);
+        EXPECT_EQ(chart.Graph1.geometry().bottom() + 1, chart.HScroll1.y());
     });
 }
 

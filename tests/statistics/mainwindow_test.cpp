@@ -148,6 +148,15 @@ TEST_F(OrbexRun, OnlyTheBareBackgroundsDoubleClickShowsTheWinningNumbers) {
     EXPECT_TRUE(app->nyeroszamForm().isVisible());
 }
 
+// The small square beside the list of draws is a decoration: on it is still the background.
+TEST_F(OrbexRun, DoubleClickOnTheDecorationShowsTheWinningNumbers) {
+    main().show();
+    const QPoint onShape = main().Shape1.geometry().center();
+    doubleClick(main(), onShape);
+    ASSERT_NE(app->nyeroszamIfLoaded(), nullptr);
+    EXPECT_TRUE(app->nyeroszamForm().isVisible());
+}
+
 TEST_F(OrbexRun, ProgramTablesAreBoundsChecked) {
     EXPECT_TRUE(app->grafsor.set(10000, 7));
     EXPECT_EQ(app->grafsor[10000], 7);

@@ -213,6 +213,13 @@ TEST(RowColumnDistribution, RunsCaptionsPadToTheWidthOfTwoDigits) {
         return width;
     };
     EXPECT_EQ(orbex::rowRunsCaption(rows, narrowBlank), dots("···0···3·12···0····1···0·150"));
+    // A font without a blank of its own (blanks measure nothing) still ends the padding.
+    const orbex::TextWidth noBlank = [](const QString& t) {
+        return 10 * int(t.size() - t.count(QLatin1Char(' ')));
+    };
+    const QString padded = orbex::columnRunsCaption(columns, noBlank);
+    EXPECT_EQ(padded.simplified(), "1 0 22 0 4");
+    EXPECT_LE(padded.size(), 2 + 5 * 20);
 
     EXPECT_EQ(orbex::eloszlasCell(0), "");
     EXPECT_EQ(orbex::eloszlasCell(7), dots("··7"));

@@ -219,10 +219,10 @@ TEST_F(ViewsRun, RowColumnWindowIsModalAndReadsTheMinimumOfTheIntervalWindow) {
         // The whole table is in view, without scrolling.
         EXPECT_EQ(rows->Grid1.verticalScrollBar()->maximum(), 0);
         EXPECT_LE(rows->Command3D1.geometry().bottom(), rows->height());
-        // Runs as the window's font measures them.
+        // Runs as their own font measures them.
         const orbex::RowColumnDistribution expected =
             orbex::rowColumnDistribution(orbex::workingDrawRecords(app->folder()), 2);
-        const QFontMetrics metrics(rows->font());
+        const QFontMetrics metrics(rows->Label3.font());
         const orbex::TextWidth width = [&](const QString& t) {
             return metrics.horizontalAdvance(t);
         };

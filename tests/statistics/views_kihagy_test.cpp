@@ -1,3 +1,4 @@
+#include "controls/columns.h"
 #include "orbex_fixture.h"
 #include "statistics/views/core/kihagy.h"
 #include "statistics/views/kihagy.h"
@@ -114,17 +115,49 @@ TEST_F(Kihagy, KezdesFillsTheFourLists) {
     EXPECT_EQ(w.List4.items(), list4);
 }
 
-TEST_F(Kihagy, KitoltRightAlignsInTheWindowsFont) {
+// In the lists' font of one width a field formatted to n places is already as wide as n sixes;
+// shorter texts are padded to n places.
+TEST_F(Kihagy, KitoltRightAlignsInTheListsFont) {
     kihagy& w = window();
-    const QFontMetrics metrics(w.font());
-    const int sixes = metrics.horizontalAdvance("6666");
-    EXPECT_EQ(w.kitolt("6666", 4), "6666");
-    for (const char* text : {"   5", "  12", " 123"}) {
-        const QString padded = w.kitolt(text, 4);
-        EXPECT_GE(metrics.horizontalAdvance(padded), sixes) << text;
-        EXPECT_LT(metrics.horizontalAdvance(padded.mid(1)), sixes) << text;
-        EXPECT_TRUE(padded.endsWith(text));
+    const QFontMetrics metrics(w.List1.font());
+    EXPECT_EQ(metrics.horizontalAdvance("    "), metrics.horizontalAdvance("6666"));
+    const struct {
+        const char* text;
+        int n;
+        const char* padded;
+    } cases[] = {{"6666", 4, "6666"}, {"   5", 4, "   5"}, {"5", 4, "   5"},
+                 {"12", 4, "  12"},   {"123", 2, "123"},   {"", 2, "  "}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(w.kitolt(c.text, c.n), c.padded) << c.text;
     }
+}
+
+// The file that L saves holds the same bytes whatever size the fonts have on this machine.
+TEST_F(Kihagy, SavedListsDoNotDependOnTheFontSize) {
+    QList<QByteArray> saved;
+    for (const qreal points : {8.0, 13.0}) {
+        kihagy& w = window();
+        QFont bigger = w.font();
+        bigger.setPointSizeF(points);
+        w.setFont(bigger);
+        for (controls::ListBox* list : {&w.List1, &w.List2, &w.List3, &w.List4}) {
+            list->setFont(controls::fixedPitchFont(bigger));
+        }
+        w.Command3D1_Click();
+        QByteArray bytes;
+        for (controls::ListBox* list : {&w.List1, &w.List2, &w.List3, &w.List4}) {
+            list->KeyPress(QChar('L'));
+        }
+        for (int k = 1; k <= 4; ++k) {
+            bytes += temp.readFile(
+                QStringLiteral("lista%1.txt").arg(k + 4 * saved.size(), 3, 10, QLatin1Char('0')));
+        }
+        saved.append(bytes);
+        w.Command3D2_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ASSERT_FALSE(saved[0].isEmpty());
+    EXPECT_EQ(saved[0], saved[1]);
 }
 
 TEST_F(Kihagy, HeadingsShowTheirWholeCaptionAboveTheirLists) {

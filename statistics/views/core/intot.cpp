@@ -35,7 +35,8 @@ QString countsPieces(const std::array<int, N>& counts, double minimum, std::arra
 QString runPiece(int run, const TextWidth& textWidth) {
     QString piece = common::formaz(run, QStringLiteral("@@"));
     const int wanted = textWidth(QStringLiteral("00"));
-    while (textWidth(piece) < wanted) {
+    // A font whose blank has no width could never reach the target.
+    for (int guard = 0; guard < 16 && textWidth(piece) < wanted; ++guard) {
         piece.prepend(QLatin1Char(' '));
     }
     return piece;

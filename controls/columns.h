@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QFont>
+
+#include <vector>
+
+namespace controls {
+
+class Label;
+class ListBox;
+
+// Lists whose lines pad their fields with blanks to stand in columns need a font in which every
+// character is equally wide; their headings keep the window's proportional font. These helpers
+// give such a list its font and put its headings where the columns fall.
+
+// A font of one width, bold and sized like `like`. With a pitch, its size is chosen to fit the
+// pitch and its spacing makes every character advance exactly `pitch` pixels.
+QFont fixedPitchFont(const QFont& like, qreal pitch = 0);
+
+// Where an item's text starts inside a list box, in pixels from the list's left edge.
+int listTextLeft(const ListBox& list);
+
+// The middle of character `index` (from 0) of a left-aligned label's caption, in pixels from
+// the label's left edge.
+qreal captionCharacterCentre(const Label& label, int index);
+
+// A character of a heading's caption and the column of the list's lines that belongs under it,
+// as the middle of the field in characters (the field of characters 0 to 2 has its middle at 1.5).
+struct HeadingColumn {
+    int headingIndex;
+    qreal listColumn;
+};
+
+// Gives the list the font of one width whose pitch brings its columns under the heading's
+// characters as closely as one pitch can, then places the heading (see placeHeading).
+void lineUpUnder(ListBox& list, Label& heading, const std::vector<HeadingColumn>& columns);
+
+// Moves a heading sideways so that, in the list's present font, the columns stand centred under
+// their heading characters on average. Further heading lines of one list use this.
+void placeHeading(Label& heading, const ListBox& list, const std::vector<HeadingColumn>& columns);
+
+}  // namespace controls

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QColor>
+
+namespace controls {
+
+// The contrast ratio of two colours, from their relative luminance: 1 for equal colours, 21
+// for black on white.
+double contrastRatio(const QColor& a, const QColor& b);
+
+// The contrast a caption needs to stay readable on its face.
+constexpr double kReadableContrast = 3.0;
+
+// A face for text in the given colour: the wanted face when the text reads on it, otherwise
+// the nearest lighter or darker shade of it on which the text reaches kReadableContrast.
+QColor readableFace(const QColor& text, const QColor& face);
+
+}  // namespace controls

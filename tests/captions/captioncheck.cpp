@@ -1,0 +1,147 @@
+#include "captioncheck.h"
+
+#include "controls/button3d.h"
+#include "controls/checkbox.h"
+#include "controls/frame.h"
+#include "controls/grid.h"
+#include "controls/label.h"
+#include "controls/optionbutton.h"
+#include "controls/panel3d.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QStyleOptionHeader>
+
+namespace captiontest {
+
+namespace {
+
+// What a caption needs, measured as the control draws it: wrapped within the width when the
+// control wraps, on one line otherwise. Trailing blanks take no room once the line ends.
+QSize needed(const QFontMetrics& metrics, const QString& text, int width, bool wraps) {
+    const int flags = Qt::TextShowMnemonic | (wraps ? Qt::TextWordWrap : Qt::TextSingleLine);
+    return metrics.boundingRect(QRect(0, 0, std::max(width, 1), 100000), flags, text).size();
+}
+
+QString describe(const QWidget& control, const QString& text, QSize need, QSize room) {
+    const QString name =
+        control.objectName().isEmpty() ? QString() : QStringLiteral(" ") + control.objectName();
+    return QStringLiteral("%1%2 \"%3\" needs %4x%5 in %6x%7")
+        .arg(QString::fromLatin1(control.metaObject()->className()), name, text)
+        .arg(need.width())
+        .arg(need.height())
+        .arg(room.width())
+        .arg(room.height());
+}
+
+void check(QStringList& cut, const QWidget& control, const QFont& font, const QString& text,
+           const QRect& room, bool wraps) {
+    if (text.trimmed().isEmpty()) {
+        return;
+    }
+    const QSize need = needed(QFontMetrics(font), text, room.width(), wraps);
+    if (need.width() > room.width() || need.height() > room.height()) {
+        cut.append(describe(control, text, need, room.size()));
+    }
+}
+
+QRect labelRoom(const controls::Label& label) {
+    QRect room = label.contentsRect();
+    const int margin = label.margin();
+    room.adjust(margin, margin, -margin, -margin);
+    if (label.indent() > 0) {
+        room.setLeft(room.left() + label.indent());
+    }
+    return room;
+}
+
+template <class Button>
+QRect contentsOf(const Button& button, QStyle::SubElement element) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    return button.style()->subElementRect(element, &option, &button);
+}
+
+void checkGrid(QStringList& cut, const controls::Grid& grid) {
+    const QFont metricsFont = grid.horizontalHeader()->font();
+    const int margin = 2 * grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &grid);
+    for (int col = 1; col < grid.cols(); ++col) {
+        const QRect room(0, 0, grid.horizontalHeader()->sectionSize(col - 1) - margin,
+                         grid.horizontalHeader()->height());
+        check(cut, grid, metricsFont, grid.cellText(0, col), room, false);
+    }
+    for (int row = 1; row < grid.rows(); ++row) {
+        const QRect room(0, 0, grid.verticalHeader()->width() - margin,
+                         grid.verticalHeader()->sectionSize(row - 1));
+        check(cut, grid, metricsFont, grid.cellText(row, 0), room, false);
+    }
+}
+
+// A caption drawn field by field under columns: every field inside the label, one line high,
+// and clear of the next.
+void checkFields(QStringList& cut, const controls::Label& label) {
+    const std::vector<QRectF> places = label.fieldPlaces();
+    const QRectF room = label.contentsRect();
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const QRectF& place = places[i];
+        const bool inside = place.left() >= room.left() && place.right() <= room.right() + 0.5 &&
+                            place.height() <= room.height();
+        const bool clear = i + 1 == places.size() || place.right() < places[i + 1].left();
+        if (!inside || !clear) {
+            cut.append(describe(label, label.text(), place.size().toSize(), room.size().toSize()) +
+                       QStringLiteral(" (field %1)").arg(i + 1));
+        }
+    }
+}
+
+}  // namespace
+
+QStringList cutCaptions(const QWidget& window) {
+    QStringList cut;
+    for (const QWidget* child : window.findChildren<QWidget*>()) {
+        if (child->isWindow() || !child->isVisibleTo(&window)) {
+            continue;
+        }
+        if (const auto* label = qobject_cast<const controls::Label*>(child);
+            label != nullptr && !label->columnCentres().empty()) {
+            checkFields(cut, *label);
+        } else if (label != nullptr) {
+            check(cut, *label, label->font(), label->text(), labelRoom(*label), label->wordWrap());
+        } else if (const auto* button = qobject_cast<const controls::Button3D*>(child)) {
+            // A button centres its caption: the blanks around it take no room.
+            if (button->picture().isNull()) {
+                check(cut, *button, button->captionFont(), button->text().trimmed(),
+                      contentsOf(*button, QStyle::SE_PushButtonContents), false);
+            }
+        } else if (const auto* option = qobject_cast<const controls::OptionButton*>(child)) {
+            check(cut, *option, option->font(), option->text(),
+                  contentsOf(*option, QStyle::SE_RadioButtonContents), false);
+        } else if (const auto* box = qobject_cast<const controls::CheckBox*>(child)) {
+            check(cut, *box, box->font(), box->text(),
+                  contentsOf(*box, QStyle::SE_CheckBoxContents), false);
+        } else if (const auto* frame = qobject_cast<const controls::Frame*>(child)) {
+            QStyleOptionGroupBox option;
+            option.initFrom(frame);
+            option.text = frame->title();
+            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            option.textAlignment = frame->alignment();
+            const QRect label = frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                               QStyle::SC_GroupBoxLabel, frame);
+            // The title may take the frame's whole width less its corners.
+            check(cut, *frame, frame->font(), frame->title(),
+                  QRect(0, 0, frame->width() - 2 * std::max(0, label.left()), label.height()),
+                  false);
+        } else if (const auto* panel = qobject_cast<const controls::Panel3D*>(child)) {
+            check(cut, *panel, panel->font(), panel->caption(), panel->contentsRect(), true);
+        } else if (const auto* grid = qobject_cast<const controls::Grid*>(child)) {
+            checkGrid(cut, *grid);
+        }
+    }
+    return cut;
+}
+
+}  // namespace captiontest
