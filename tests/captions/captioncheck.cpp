@@ -1,4 +1,4 @@
-#include "captioncheck.h"
+#include "tests/captions/captioncheck.h"
 
 #include "controls/button3d.h"
 #include "controls/checkbox.h"

@@ -29,6 +29,7 @@
 #include "statistics/views/tapad.h"
 #include "statistics/views/tapadas.h"
 #include "statistics/views/terkep.h"
+#include "tests/captions/captioncheck.h"
 #include "tests/support/drawfiles.h"
 #include "tests/support/eventloop.h"
 #include "tests/support/scripteddesktop.h"
@@ -98,6 +99,7 @@ class Scene {
             QStringLiteral(WINDOW_PICTURES_DIR "/%1.png").arg(QString::fromStdString(name_)));
         seen.idle = testsupport::runIdle();
         seen.stillShown = window.isVisible();
+        seen.cutCaptions = captiontest::cutCaptions(window);
         seen_.push_back(seen);
     }
     // A modal window opened by the next handler is checked while it is shown.
@@ -122,6 +124,7 @@ class Scene {
         IdleRun idle;
         bool saved = false;
         bool stillShown = false;
+        QStringList cutCaptions;
     };
     const std::vector<Seen>& seen() const { return seen_; }
 
@@ -643,6 +646,8 @@ TEST_P(WindowResponds, InARunningEventLoop) {
     EXPECT_LT(seen.idle.cpuMs, kIdleCpuLimitMs) << "the idle window kept the thread busy";
     EXPECT_TRUE(seen.saved) << "the picture was not saved";
     EXPECT_TRUE(seen.stillShown) << "the window went away while idle";
+    EXPECT_TRUE(seen.cutCaptions.isEmpty())
+        << "captions cut:\n  " << seen.cutCaptions.join(QStringLiteral("\n  ")).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowResponds, ::testing::ValuesIn(kCases),
