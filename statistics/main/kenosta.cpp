@@ -14,7 +14,10 @@
 #include "statistics/main/orbex.h"
 
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace orbex {
 
@@ -532,8 +535,12 @@ void kenosta::Command3D5_Click() {
             Grid1.setCellText(row, col, table.cell(row, col));
         }
     }
+    // The first 35 columns are narrow; a frequency of four digits (a long archive) still shows
+    // whole in its heading.
     for (int col = 1; col <= 35; ++col) {
-        Grid1.setColWidth(col, 395);
+        const int heading =
+            controls::pixelsToTwips(Grid1.horizontalHeader()->sectionSizeHint(col - 1));
+        Grid1.setColWidth(col, std::max(395, heading));
     }
 }
 

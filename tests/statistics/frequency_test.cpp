@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QPoint>
 
 #include <map>
@@ -214,6 +215,13 @@ TEST_F(FrequencyOfRandomArchive, OneWeekShowsEveryNumber) {
 
 TEST_F(FrequencyOfRandomArchive, FiveThousandWeeksShowEveryNumber) {
     showAllNumbers(5000);
+    // Frequencies of four digits: the narrow first columns still show their headings whole.
+    const QHeaderView& header = *main().Grid1.horizontalHeader();
+    for (int col = 1; col <= 35; ++col) {
+        const QString heading = main().Grid1.cellText(0, col);
+        EXPECT_GE(header.sectionSize(col - 1), header.fontMetrics().horizontalAdvance(heading))
+            << heading.toStdString();
+    }
 }
 
 TEST_F(FrequencyWindow, RepetitionsTwiceGiveTheSameLines) {
