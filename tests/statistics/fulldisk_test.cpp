@@ -165,6 +165,16 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {"A mentés nem sikerült: {dir}/lista001.txt !"},
                    ""},
+        WriterCase{"Start",
+                   10,
+                   0,
+                   nullptr,
+                   [](FullDisk& t) {
+                       t.main().statstart_Click();
+                       return QString();
+                   },
+                   {"Az orbex.txt nem írható !"},
+                   ""},
         // The note's failure is silent: the program ends anyway, the old note kept.
         WriterCase{"Vege",
                    10,
