@@ -1,0 +1,198 @@
+// Each program's main path as a user walks it: the built program in a program folder of its
+// own, on a display of its own, clicked and typed at, and ended with its own exit button.
+
+#include "tests/e2e/harness.h"
+#include "tests/support/drawfiles.h"
+#include "tests/support/tempprogramfolder.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace e2e {
+namespace {
+
+using testsupport::archiveLine;
+using testsupport::keyLine;
+using testsupport::linesBytes;
+
+// The part of a control inside its frame, where its text is drawn.
+QRect inside(int left, int top, int width, int height) {
+    return QRect(px(left), px(top), px(width), px(height)).adjusted(5, 5, -5, -5);
+}
+
+const QStringList kWeeks = {
+    archiveLine(1, {1, 2, 3, 4, 5, 6, 7}, {5, 10, 15, 20, 25, 30, 35}),
+    archiveLine(2, {1, 11, 21, 31, 32, 33, 34}, {2, 4, 6, 8, 10, 12, 14}),
+};
+
+// Orbex's controls count from below its menu bar, whose height comes from the desktop's font:
+// found from the top of the first yellow header, placed 120 twips below the bar.
+std::optional<int> orbexMenuHeight(const VirtualDisplay& display, const Window& window) {
+    const QImage column = display.grab(window, QRect(px(60) + 6, 0, 1, 120));
+    for (int y = 0; y < column.height(); ++y) {
+        if (column.pixel(0, y) == qRgb(255, 255, 0)) {
+            return y - px(120);
+        }
+    }
+    return std::nullopt;
+}
+
+// Ends Orbex with "VÉGE" and waits for its process to end.
+void endOrbex(const VirtualDisplay& display, const Window& window) {
+    const std::optional<int> menu = orbexMenuHeight(display, window);
+    ASSERT_TRUE(menu) << "Orbex's headers were not drawn";
+    ASSERT_TRUE(display.click(window, centreOf(7965, 5355, 1395, 540) + QPoint(0, *menu)));
+    EXPECT_TRUE(display.waitForClosed(window)) << "VÉGE did not close Orbex";
+}
+
+TEST(EndToEnd, ZendraStartsOrbexFromItsTile) {
+    TestBed bed;
+    ASSERT_TRUE(bed.isValid()) << bed.display().error().toStdString();
+    ASSERT_TRUE(bed.installPrograms({"zendra", "orbex"}));
+    const VirtualDisplay& display = bed.display();
+
+    Process& zendra = bed.start(bed.path("zendra"));
+    const std::optional<Window> tiles = display.waitForWindow(ofProcess(zendra.pid()));
+    ASSERT_TRUE(tiles) << "Zendra's window did not appear";
+    ASSERT_TRUE(display.waitForPainted(*tiles)) << "Zendra's window was not painted";
+
+    // The picture of the first tile, "7-s LOTTO főprogram".
+    ASSERT_TRUE(display.doubleClick(*tiles, centreOf(690, 180, 540, 540)));
+    const std::optional<Window> orbex = display.waitForWindow(
+        [&](const Window& w) { return w.title == "ORBEX" && w.pid != zendra.pid(); });
+    ASSERT_TRUE(orbex) << "the Orbex tile started no Orbex window";
+    EXPECT_EQ(QFileInfo(QStringLiteral("/proc/%1/exe").arg(orbex->pid)).canonicalFilePath(),
+              QFileInfo(bed.path("orbex")).canonicalFilePath())
+        << "the tile did not start the program of its own folder";
+    ASSERT_TRUE(display.waitForPainted(*orbex));
+    endOrbex(display, *orbex);
+    EXPECT_TRUE(waitUntil([&] { return processEnded(orbex->pid); })) << "Orbex did not end";
+
+    // "Kilépés"
+    ASSERT_TRUE(display.click(*tiles, centreOf(6510, 5040, 2340, 495)));
+    EXPECT_EQ(zendra.waitForExit(), 0) << "Kilépés did not end Zendra";
+}
+
+TEST(EndToEnd, OrbexStartsOpensAViewAndKeepsTheNote) {
+    TestBed bed;
+    ASSERT_TRUE(bed.isValid()) << bed.display().error().toStdString();
+    ASSERT_TRUE(bed.installPrograms({"orbex"}));
+    bed.writeFile("orbex.arh", linesBytes(kWeeks, true));
+    bed.writeFile("orbex.old", linesBytes(kWeeks, true));
+    bed.writeFile("elozo7.txt", linesBytes({"05 12 33", "második sor"}));
+    const VirtualDisplay& display = bed.display();
+
+    Process& orbex = bed.start(bed.path("orbex"));
+    const std::optional<Window> main = display.waitForWindow(ofProcess(orbex.pid()));
+    ASSERT_TRUE(main) << "Orbex's window did not appear";
+    ASSERT_TRUE(display.waitForPainted(*main));
+    const std::optional<int> menu = orbexMenuHeight(display, *main);
+    ASSERT_TRUE(menu) << "Orbex's headers were not drawn";
+
+    // "Start", the first item of the menu bar, fills the list of draws.
+    const QRect draws = inside(60, 3840, 2730, 2010).translated(0, *menu);
+    ASSERT_FALSE(display.hasInk(*main, draws));
+    ASSERT_TRUE(display.click(*main, QPoint(20, *menu / 2)));
+    ASSERT_TRUE(display.waitForInk(*main, draws)) << "Start showed no draws";
+
+    // "Interval" opens its window; its "Kilép" closes it.
+    ASSERT_TRUE(display.key(*main, "alt+i"));
+    const std::optional<Window> view = display.waitForWindow(ofProcess(orbex.pid(), {main->id}));
+    ASSERT_TRUE(view) << "the interval window did not open";
+    ASSERT_TRUE(display.waitForPainted(*view));
+    ASSERT_TRUE(display.click(*view, centreOf(6090, 4050, 1470, 405)));
+    ASSERT_TRUE(display.waitForClosed(*view)) << "Kilép did not close the interval window";
+
+    // Start restored the note; "VÉGE" writes it back as its one line.
+    bed.writeFile("elozo7.txt", QByteArray());
+    endOrbex(display, *main);
+    EXPECT_EQ(orbex.waitForExit(), 0) << "VÉGE did not end Orbex";
+    EXPECT_EQ(bed.readFile("elozo7.txt"), QByteArray("05 12 33\r\n"));
+}
+
+TEST(EndToEnd, DruvanEvaluatesTheChosenKey) {
+    TestBed bed;
+    ASSERT_TRUE(bed.isValid()) << bed.display().error().toStdString();
+    ASSERT_TRUE(bed.installPrograms({"druvan"}));
+    bed.writeFile("orbex.arh", linesBytes(kWeeks, true));
+    bed.writeFile("kulcs.txt", linesBytes({keyLine({1, 2, 3, 4, 5, 6, 7}),
+                                           keyLine({5, 10, 15, 20, 25, 30, 35})}));
+    const VirtualDisplay& display = bed.display();
+
+    Process& druvan = bed.start(bed.path("druvan"));
+    const std::optional<Window> main = display.waitForWindow(ofProcess(druvan.pid()));
+    ASSERT_TRUE(main) << "Druvan's window did not appear";
+    ASSERT_TRUE(display.waitForPainted(*main));
+
+    // The key file's row in the list of key files shows its path below.
+    const QRect keyPath = inside(120, 6420, 8640, 300);
+    ASSERT_FALSE(display.hasInk(*main, keyPath));
+    ASSERT_TRUE(display.click(*main, QPoint(px(120) + 40, px(600) + 8)));
+    ASSERT_TRUE(display.waitForInk(*main, keyPath)) << "choosing the key file had no effect";
+
+    // "Kezdés" fills the tally of hits.
+    const QRect tally = inside(6660, 4140, 2100, 2160);
+    ASSERT_FALSE(display.hasInk(*main, tally));
+    ASSERT_TRUE(display.click(*main, centreOf(9000, 5460, 2200, 600)));
+    ASSERT_TRUE(display.waitForInk(*main, tally)) << "Kezdés showed no tally";
+
+    // "Vége"
+    ASSERT_TRUE(display.click(*main, centreOf(11360, 5460, 2200, 600)));
+    EXPECT_EQ(druvan.waitForExit(), 0) << "Vége did not end Druvan";
+}
+
+// Types a path into a file dialog the program opened, and accepts it.
+void chooseInDialog(const VirtualDisplay& display, pid_t pid, const Window& main,
+                    const QString& path) {
+    const std::optional<Window> dialog = display.waitForWindow(ofProcess(pid, {main.id}));
+    ASSERT_TRUE(dialog) << "no file dialog opened";
+    ASSERT_TRUE(display.waitForPainted(*dialog));
+    // The name box has the focus and may hold the name chosen last.
+    ASSERT_TRUE(display.key(*dialog, "ctrl+a"));
+    ASSERT_TRUE(display.type(*dialog, path));
+    ASSERT_TRUE(display.key(*dialog, "Return"));
+    ASSERT_TRUE(display.waitForClosed(*dialog)) << "the file dialog did not take the path";
+}
+
+TEST(EndToEnd, TomvikLoadsRunsAndSavesAKey) {
+    TestBed bed;
+    ASSERT_TRUE(bed.isValid()) << bed.display().error().toStdString();
+    ASSERT_TRUE(bed.installPrograms({"tomvik"}));
+    // Four triples of four numbers: "1 hiba" on "3" keeps one of them.
+    bed.writeFile("negy.txt", linesBytes({keyLine({1, 2, 3}), keyLine({1, 2, 4}),
+                                          keyLine({1, 3, 4}), keyLine({2, 3, 4})}));
+    const VirtualDisplay& display = bed.display();
+
+    Process& tomvik = bed.start(bed.path("tomvik"));
+    const std::optional<Window> main = display.waitForWindow(ofProcess(tomvik.pid()));
+    ASSERT_TRUE(main) << "Tomvik's window did not appear";
+    ASSERT_TRUE(display.waitForPainted(*main));
+
+    // "Kulcs betöltése" through the open dialog; the count of lines shows beside it.
+    const QRect lines = inside(6120, 4050, 1200, 255);
+    ASSERT_FALSE(display.hasInk(*main, lines));
+    ASSERT_TRUE(display.click(*main, centreOf(3840, 3960, 2160, 435)));
+    chooseInDialog(display, tomvik.pid(), *main, bed.path("negy.txt"));
+    ASSERT_TRUE(display.waitForInk(*main, lines)) << "the key was not loaded";
+
+    // "1 hiba", then "3": the count of deleted lines shows when the run is over.
+    ASSERT_TRUE(display.click(*main, QPoint(px(3840 + 120 + 1100) + 10, px(2580 + 300 + 127))));
+    const QRect deleted = inside(6060, 3380, 1200, 315);
+    ASSERT_FALSE(display.hasInk(*main, deleted));
+    ASSERT_TRUE(display.click(*main, centreOf(3840, 1440, 600, 495)));
+    ASSERT_TRUE(display.waitForInk(*main, deleted)) << "the run did not end";
+
+    // "Állományba ment" through the save dialog.
+    ASSERT_TRUE(display.click(*main, centreOf(3840, 5640, 1800, 495)));
+    chooseInDialog(display, tomvik.pid(), *main, bed.path("ment.txt"));
+    EXPECT_TRUE(bed.waitForFile(bed.path("ment.txt"), linesBytes({keyLine({2, 3, 4})})))
+        << "the saved key: " << bed.readFile("ment.txt").toStdString();
+
+    // "Vége"
+    ASSERT_TRUE(display.click(*main, centreOf(8220, 5640, 1260, 495)));
+    EXPECT_EQ(tomvik.waitForExit(), 0) << "Vége did not end Tomvik";
+}
+
+}  // namespace
+}  // namespace e2e
