@@ -228,6 +228,40 @@ bool processEnded(pid_t pid) {
     return state == 'Z' || state == 'X';
 }
 
+namespace {
+
+// The CPU time the process has used so far, in clock ticks; nullopt once it is gone.
+std::optional<long long> cpuTicks(pid_t pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    // After "pid (name) ": state and ten more fields, then utime and stime.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13) {
+        return std::nullopt;
+    }
+    return fields.at(11).toLongLong() + fields.at(12).toLongLong();
+}
+
+}  // namespace
+
+bool waitForIdle(pid_t pid, Millis timeout) {
+    constexpr Millis kPeriod{400};
+    // A fifth of a core: a resting program stays far below, a looping one far above even on a
+    // loaded machine.
+    const long long limit = ::sysconf(_SC_CLK_TCK) * kPeriod.count() / 5000;
+    return waitUntil(
+        [&] {
+            const std::optional<long long> before = cpuTicks(pid);
+            std::this_thread::sleep_for(kPeriod);
+            const std::optional<long long> after = cpuTicks(pid);
+            return before && after && *after - *before <= limit;
+        },
+        timeout);
+}
+
 // --- VirtualDisplay ---
 
 VirtualDisplay::VirtualDisplay() {

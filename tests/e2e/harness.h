@@ -71,6 +71,11 @@ std::optional<QByteArray> runTool(const QStringList& argv, const QStringList& en
 // A process that is not a child of the test (one a program started) has ended.
 bool processEnded(pid_t pid);
 
+// Waits until the process rests: over a short period it uses only a small part of a core. A
+// program that waits for input uses none; one caught in a loop uses a core all the time (and
+// may still take in a click now and then, so its clicks alone would not tell).
+bool waitForIdle(pid_t pid, Millis timeout = kStep);
+
 struct Window {
     std::uint32_t id = 0;
     QString title;
