@@ -1,9 +1,10 @@
 #!/bin/sh
 # Installs the Debian packages the suite builds with, only those that are missing.
 set -e
-# xvfb and xdotool: the end-to-end tests start the real programs on a virtual X server and
-# drive them with real input; qt6-translations-l10n: Qt's own dialog texts in Hungarian.
-packages="cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xdotool qt6-translations-l10n"
+# xvfb, xdotool and libxcb1-dev: the end-to-end tests start the real programs on a virtual X
+# server, drive them with real input and look at their windows; qt6-translations-l10n: Qt's
+# own dialog texts in Hungarian.
+packages="cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xdotool libxcb1-dev qt6-translations-l10n"
 missing=""
 for p in $packages; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -26,15 +26,6 @@ const QStringList kWeeks = {
     archiveLine(2, {1, 11, 21, 31, 32, 33, 34}, {2, 4, 6, 8, 10, 12, 14}),
 };
 
-// The program rests once a step is done: one caught in a loop never does, though it may still
-// take a click in now and then.
-testing::AssertionResult rests(pid_t pid, const char* when) {
-    if (waitForIdle(pid)) {
-        return testing::AssertionSuccess();
-    }
-    return testing::AssertionFailure() << "the program keeps a core busy " << when;
-}
-
 // Orbex's controls count from below its menu bar, whose height comes from the desktop's font:
 // found from the top of the first yellow header, placed 120 twips below the bar.
 std::optional<int> orbexMenuHeight(const VirtualDisplay& display, const Window& window) {
@@ -61,14 +52,12 @@ TEST(EndToEnd, ZendraStartsOrbexFromItsTile) {
     ASSERT_TRUE(bed.installPrograms({"zendra", "orbex"}));
     const VirtualDisplay& display = bed.display();
 
-    Process& zendra = bed.start(bed.path("zendra"));
-    const std::optional<Window> tiles = display.waitForWindow(ofProcess(zendra.pid()));
-    ASSERT_TRUE(tiles) << "Zendra's window did not appear";
-    ASSERT_TRUE(display.waitForPainted(*tiles)) << "Zendra's window was not painted";
-    ASSERT_TRUE(rests(zendra.pid(), "at start"));
+    Running zendra;
+    ASSERT_TRUE(bed.launch(bed.path("zendra"), zendra));
+    const Window& tiles = zendra.window;
 
     // The picture of the first tile, "7-s LOTTO főprogram".
-    ASSERT_TRUE(display.doubleClick(*tiles, centreOf(690, 180, 540, 540)));
+    ASSERT_TRUE(display.doubleClick(tiles, centreOf(690, 180, 540, 540)));
     const std::optional<Window> orbex = display.waitForWindow(
         [&](const Window& w) { return w.title == "ORBEX" && w.pid != zendra.pid(); });
     ASSERT_TRUE(orbex) << "the Orbex tile started no Orbex window";
@@ -77,12 +66,12 @@ TEST(EndToEnd, ZendraStartsOrbexFromItsTile) {
         << "the tile did not start the program of its own folder";
     ASSERT_TRUE(display.waitForPainted(*orbex));
     ASSERT_TRUE(rests(orbex->pid, "at start"));
-    endOrbex(display, *orbex);
+    ASSERT_NO_FATAL_FAILURE(endOrbex(display, *orbex));
     EXPECT_TRUE(waitUntil([&] { return processEnded(orbex->pid); })) << "Orbex did not end";
 
     // "Kilépés"
-    ASSERT_TRUE(display.click(*tiles, centreOf(6510, 5040, 2340, 495)));
-    EXPECT_EQ(zendra.waitForExit(), 0) << "Kilépés did not end Zendra";
+    ASSERT_TRUE(display.click(tiles, centreOf(6510, 5040, 2340, 495)));
+    EXPECT_EQ(zendra.process->waitForExit(), 0) << "Kilépés did not end Zendra";
 }
 
 TEST(EndToEnd, OrbexStartsOpensAViewAndKeepsTheNote) {
@@ -94,24 +83,20 @@ TEST(EndToEnd, OrbexStartsOpensAViewAndKeepsTheNote) {
     bed.writeFile("elozo7.txt", linesBytes({"05 12 33", "második sor"}));
     const VirtualDisplay& display = bed.display();
 
-    Process& orbex = bed.start(bed.path("orbex"));
-    const std::optional<Window> main = display.waitForWindow(ofProcess(orbex.pid()));
-    ASSERT_TRUE(main) << "Orbex's window did not appear";
-    ASSERT_TRUE(display.waitForPainted(*main));
-    const std::optional<int> menu = orbexMenuHeight(display, *main);
+    Running orbex;
+    ASSERT_TRUE(bed.launch(bed.path("orbex"), orbex));
+    const Window& main = orbex.window;
+    const std::optional<int> menu = orbexMenuHeight(display, main);
     ASSERT_TRUE(menu) << "Orbex's headers were not drawn";
-    ASSERT_TRUE(rests(orbex.pid(), "at start"));
 
     // "Start", the first item of the menu bar, fills the list of draws.
     const QRect draws = inside(60, 3840, 2730, 2010).translated(0, *menu);
-    ASSERT_FALSE(display.hasInk(*main, draws));
-    ASSERT_TRUE(display.click(*main, QPoint(20, *menu / 2)));
-    ASSERT_TRUE(display.waitForInk(*main, draws)) << "Start showed no draws";
+    ASSERT_TRUE(display.clickShows(main, QPoint(20, *menu / 2), draws)) << "Start";
     ASSERT_TRUE(rests(orbex.pid(), "after Start"));
 
     // "Interval" opens its window; its "Kilép" closes it.
-    ASSERT_TRUE(display.key(*main, "alt+i"));
-    const std::optional<Window> view = display.waitForWindow(ofProcess(orbex.pid(), {main->id}));
+    ASSERT_TRUE(display.key(main, "alt+i"));
+    const std::optional<Window> view = display.waitForWindow(ofProcess(orbex.pid(), {main.id}));
     ASSERT_TRUE(view) << "the interval window did not open";
     ASSERT_TRUE(display.waitForPainted(*view));
     ASSERT_TRUE(rests(orbex.pid(), "with the interval window open"));
@@ -120,8 +105,8 @@ TEST(EndToEnd, OrbexStartsOpensAViewAndKeepsTheNote) {
 
     // Start restored the note; "VÉGE" writes it back as its one line.
     bed.writeFile("elozo7.txt", QByteArray());
-    endOrbex(display, *main);
-    EXPECT_EQ(orbex.waitForExit(), 0) << "VÉGE did not end Orbex";
+    ASSERT_NO_FATAL_FAILURE(endOrbex(display, main));
+    EXPECT_EQ(orbex.process->waitForExit(), 0) << "VÉGE did not end Orbex";
     EXPECT_EQ(bed.readFile("elozo7.txt"), QByteArray("05 12 33\r\n"));
 }
 
@@ -134,29 +119,24 @@ TEST(EndToEnd, DruvanEvaluatesTheChosenKey) {
                                            keyLine({5, 10, 15, 20, 25, 30, 35})}));
     const VirtualDisplay& display = bed.display();
 
-    Process& druvan = bed.start(bed.path("druvan"));
-    const std::optional<Window> main = display.waitForWindow(ofProcess(druvan.pid()));
-    ASSERT_TRUE(main) << "Druvan's window did not appear";
-    ASSERT_TRUE(display.waitForPainted(*main));
-    ASSERT_TRUE(rests(druvan.pid(), "at start"));
+    Running druvan;
+    ASSERT_TRUE(bed.launch(bed.path("druvan"), druvan));
+    const Window& main = druvan.window;
 
     // The key file's row in the list of key files shows its path below.
     const QRect keyPath = inside(120, 6420, 8640, 300);
-    ASSERT_FALSE(display.hasInk(*main, keyPath));
-    ASSERT_TRUE(display.click(*main, QPoint(px(120) + 40, px(600) + 8)));
-    ASSERT_TRUE(display.waitForInk(*main, keyPath)) << "choosing the key file had no effect";
+    ASSERT_TRUE(display.clickShows(main, QPoint(px(120) + 40, px(600) + 8), keyPath))
+        << "choosing the key file";
     ASSERT_TRUE(rests(druvan.pid(), "after the key file was chosen"));
 
     // "Kezdés" fills the tally of hits.
     const QRect tally = inside(6660, 4140, 2100, 2160);
-    ASSERT_FALSE(display.hasInk(*main, tally));
-    ASSERT_TRUE(display.click(*main, centreOf(9000, 5460, 2200, 600)));
-    ASSERT_TRUE(display.waitForInk(*main, tally)) << "Kezdés showed no tally";
+    ASSERT_TRUE(display.clickShows(main, centreOf(9000, 5460, 2200, 600), tally)) << "Kezdés";
     ASSERT_TRUE(rests(druvan.pid(), "after Kezdés"));
 
     // "Vége"
-    ASSERT_TRUE(display.click(*main, centreOf(11360, 5460, 2200, 600)));
-    EXPECT_EQ(druvan.waitForExit(), 0) << "Vége did not end Druvan";
+    ASSERT_TRUE(display.click(main, centreOf(11360, 5460, 2200, 600)));
+    EXPECT_EQ(druvan.process->waitForExit(), 0) << "Vége did not end Druvan";
 }
 
 // Types a path into a file dialog the program opened, and accepts it.
@@ -181,38 +161,35 @@ TEST(EndToEnd, TomvikLoadsRunsAndSavesAKey) {
                                           keyLine({1, 3, 4}), keyLine({2, 3, 4})}));
     const VirtualDisplay& display = bed.display();
 
-    Process& tomvik = bed.start(bed.path("tomvik"));
-    const std::optional<Window> main = display.waitForWindow(ofProcess(tomvik.pid()));
-    ASSERT_TRUE(main) << "Tomvik's window did not appear";
-    ASSERT_TRUE(display.waitForPainted(*main));
-    ASSERT_TRUE(rests(tomvik.pid(), "at start"));
+    Running tomvik;
+    ASSERT_TRUE(bed.launch(bed.path("tomvik"), tomvik));
+    const Window& main = tomvik.window;
 
     // "Kulcs betöltése" through the open dialog; the count of lines shows beside it.
     const QRect lines = inside(6120, 4050, 1200, 255);
-    ASSERT_FALSE(display.hasInk(*main, lines));
-    ASSERT_TRUE(display.click(*main, centreOf(3840, 3960, 2160, 435)));
-    chooseInDialog(display, tomvik.pid(), *main, bed.path("negy.txt"));
-    ASSERT_TRUE(display.waitForInk(*main, lines)) << "the key was not loaded";
+    ASSERT_FALSE(display.hasInk(main, lines));
+    ASSERT_TRUE(display.click(main, centreOf(3840, 3960, 2160, 435)));
+    ASSERT_NO_FATAL_FAILURE(chooseInDialog(display, tomvik.pid(), main, bed.path("negy.txt")));
+    ASSERT_TRUE(display.waitForInk(main, lines)) << "the key was not loaded";
     ASSERT_TRUE(rests(tomvik.pid(), "with a key loaded"));
 
     // "1 hiba", then "3": the count of deleted lines shows when the run is over.
-    ASSERT_TRUE(display.click(*main, QPoint(px(3840 + 120 + 1100) + 10, px(2580 + 300 + 127))));
+    ASSERT_TRUE(display.click(main, QPoint(px(3840 + 120 + 1100) + 10, px(2580 + 300 + 127))));
     const QRect deleted = inside(6060, 3380, 1200, 315);
-    ASSERT_FALSE(display.hasInk(*main, deleted));
-    ASSERT_TRUE(display.click(*main, centreOf(3840, 1440, 600, 495)));
-    ASSERT_TRUE(display.waitForInk(*main, deleted)) << "the run did not end";
+    ASSERT_TRUE(display.clickShows(main, centreOf(3840, 1440, 600, 495), deleted))
+        << "the run on 3";
     ASSERT_TRUE(rests(tomvik.pid(), "after the run"));
 
     // "Állományba ment" through the save dialog.
-    ASSERT_TRUE(display.click(*main, centreOf(3840, 5640, 1800, 495)));
-    chooseInDialog(display, tomvik.pid(), *main, bed.path("ment.txt"));
+    ASSERT_TRUE(display.click(main, centreOf(3840, 5640, 1800, 495)));
+    ASSERT_NO_FATAL_FAILURE(chooseInDialog(display, tomvik.pid(), main, bed.path("ment.txt")));
     EXPECT_TRUE(bed.waitForFile(bed.path("ment.txt"), linesBytes({keyLine({2, 3, 4})})))
         << "the saved key: " << bed.readFile("ment.txt").toStdString();
     ASSERT_TRUE(rests(tomvik.pid(), "after saving"));
 
     // "Vége"
-    ASSERT_TRUE(display.click(*main, centreOf(8220, 5640, 1260, 495)));
-    EXPECT_EQ(tomvik.waitForExit(), 0) << "Vége did not end Tomvik";
+    ASSERT_TRUE(display.click(main, centreOf(8220, 5640, 1260, 495)));
+    EXPECT_EQ(tomvik.process->waitForExit(), 0) << "Vége did not end Tomvik";
 }
 
 }  // namespace

@@ -262,6 +262,13 @@ bool waitForIdle(pid_t pid, Millis timeout) {
         timeout);
 }
 
+testing::AssertionResult rests(pid_t pid, const char* when) {
+    if (waitForIdle(pid)) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "the program keeps a core busy " << when;
+}
+
 // --- VirtualDisplay ---
 
 VirtualDisplay::VirtualDisplay() {
@@ -520,6 +527,20 @@ bool VirtualDisplay::click(const Window& window, QPoint at, int count) const {
                     QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
 }
 
+testing::AssertionResult VirtualDisplay::clickShows(const Window& window, QPoint at,
+                                                    const QRect& area) const {
+    if (hasInk(window, area)) {
+        return testing::AssertionFailure() << "the area was not empty before the click";
+    }
+    if (!click(window, at)) {
+        return testing::AssertionFailure() << "the click could not be sent";
+    }
+    if (!waitForInk(window, area)) {
+        return testing::AssertionFailure() << "the click had no effect";
+    }
+    return testing::AssertionSuccess();
+}
+
 bool VirtualDisplay::focus(const Window& window) const {
     if (connection_ == nullptr) {
         return false;
@@ -637,6 +658,20 @@ Process& TestBed::start(const QString& programFile) {
                                                    QFileInfo(programFile).path(),
                                                    home + QStringLiteral("/programs.log")));
     return *processes_.back();
+}
+
+testing::AssertionResult TestBed::launch(const QString& programFile, Running& running) {
+    const std::string name = QFileInfo(programFile).fileName().toStdString();
+    running.process = &start(programFile);
+    const std::optional<Window> main = display_.waitForWindow(ofProcess(running.pid()));
+    if (!main) {
+        return testing::AssertionFailure() << name << ": no window appeared";
+    }
+    running.window = *main;
+    if (!display_.waitForPainted(*main)) {
+        return testing::AssertionFailure() << name << ": its window was not painted";
+    }
+    return rests(running.pid(), "at start") << " (" << name << ")";
 }
 
 bool TestBed::waitForFile(const QString& path, const QByteArray& bytes, Millis timeout) const {

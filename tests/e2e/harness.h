@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 #include <sys/types.h>
 
 #include <chrono>
@@ -75,6 +77,8 @@ bool processEnded(pid_t pid);
 // program that waits for input uses none; one caught in a loop uses a core all the time (and
 // may still take in a click now and then, so its clicks alone would not tell).
 bool waitForIdle(pid_t pid, Millis timeout = kStep);
+// The same as a test's assertion: fails saying when the program would not rest.
+testing::AssertionResult rests(pid_t pid, const char* when);
 
 struct Window {
     std::uint32_t id = 0;
@@ -126,6 +130,9 @@ class VirtualDisplay {
     // Real input, at a point of the window's client area.
     bool click(const Window& window, QPoint at, int count = 1) const;
     bool doubleClick(const Window& window, QPoint at) const { return click(window, at, 2); }
+    // A click that must bring up text or drawing in an area that has none: fails when the area
+    // was not empty before, or when nothing appeared in time.
+    testing::AssertionResult clickShows(const Window& window, QPoint at, const QRect& area) const;
     // Keys go to the window given the keyboard focus.
     bool focus(const Window& window) const;
     bool key(const Window& window, const QString& keys) const;
@@ -144,6 +151,13 @@ class VirtualDisplay {
     std::uint32_t root_ = 0;
     int number_ = -1;
     QString error_;
+};
+
+// A program started by a test, and its main window.
+struct Running {
+    Process* process = nullptr;
+    Window window;
+    pid_t pid() const { return process->pid(); }
 };
 
 // One test's world: its own display, a program folder of its own (the programs and the files
@@ -171,6 +185,8 @@ class TestBed {
 
     // Starts a program file with the test environment; its window appears on the display.
     Process& start(const QString& programFile);
+    // Starts it and waits for its main window, painted and at rest; a failure names the step.
+    testing::AssertionResult launch(const QString& programFile, Running& running);
     // Waits for the file to exist and to hold these bytes.
     bool waitForFile(const QString& path, const QByteArray& bytes, Millis timeout = kStep) const;
 
