@@ -2,6 +2,12 @@
 
 #include <QSaveFile>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
 namespace platform {
 
 SafeSave::SafeSave(const QString& path) : file_(std::make_unique<QSaveFile>(path)) {
@@ -33,7 +39,7 @@ bool SafeSave::commit() {
         return !failed_;
     }
     if (!failed_) {
-        failed_ = !file_->flush() || file_->error() != QFileDevice::NoError;
+        failed_ = !file_->flush() || file_->error() != QFileDevice::NoError || !syncedToDisk();
     }
     if (failed_) {
         discard();
@@ -42,6 +48,18 @@ bool SafeSave::commit() {
     done_ = true;
     failed_ = !file_->commit();
     return !failed_;
+}
+
+// Some file systems report a full disk only when the data is written out: commit() syncs too,
+// but passes over a failure there.
+bool SafeSave::syncedToDisk() {
+#ifdef Q_OS_UNIX
+    const int fd = file_->handle();
+    if (fd >= 0 && ::fsync(fd) != 0) {
+        return errno == EINVAL || errno == EROFS;  // a file that cannot be synced at all
+    }
+#endif
+    return true;
 }
 
 void SafeSave::discard() {

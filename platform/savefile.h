@@ -14,8 +14,9 @@ namespace platform {
 //
 // QSaveFile::commit() alone is not enough: it does not report a failure of its final flush (a
 // full disk), and then replaces the target with an empty or cut file. commit() here flushes,
-// checks the result and the device's error, and only then lets the temporary file replace the
-// target. Any failure leaves the target as it was and no temporary file behind.
+// checks the result and the device's error, syncs the file to the disk and checks that too, and
+// only then lets the temporary file replace the target. Any failure leaves the target as it was and
+// no temporary file behind.
 class SafeSave {
   public:
     explicit SafeSave(const QString& path);
@@ -34,6 +35,8 @@ class SafeSave {
     void discard();
 
   private:
+    bool syncedToDisk();
+
     std::unique_ptr<QSaveFile> file_;
     bool failed_ = false;
     bool done_ = false;
