@@ -86,11 +86,26 @@ std::vector<int> randomLine(std::mt19937& rng, int s, int length) {
     return all;
 }
 
-QStringList randomKey(unsigned seed, int s, int length, int lines) {
+// Random lines; every repeatEvery-th line (when not 0) has one number written twice.
+QStringList randomKey(unsigned seed, int s, int length, int lines, int repeatEvery = 0) {
     std::mt19937 rng(seed);
     QStringList key;
     for (int i = 0; i < lines; ++i) {
-        key.append(lineText(randomLine(rng, s, length)));
+        std::vector<int> line = randomLine(rng, s, length);
+        if (repeatEvery > 0 && i % repeatEvery == 0 && length > 1) {
+            const auto at = [&] {
+                return static_cast<std::size_t>(
+                    std::uniform_int_distribution<int>(0, length - 1)(rng));
+            };
+            const std::size_t from = at();
+            std::size_t to = at();
+            while (to == from) {
+                to = at();
+            }
+            line[to] = line[from];
+            std::sort(line.begin(), line.end());
+        }
+        key.append(lineText(line));
     }
     return key;
 }
@@ -213,35 +228,50 @@ void runOnce(benchmark::State& state, const KeyCase& c, bool literal) {
     }
     state.counters["lines"] = c.key.size();
     state.counters["deleted"] = result.deleted;
+    state.SetLabel(tomvik::wayName(result.way));
 }
 
-// Prints, after the runs, the literal time over the fast time of every shared key.
+// Prints, after the runs, the literal time over the fast time of every shared key, and the
+// fast time of the others, each with the way the fast run took.
 class RatioReporter final : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            seconds_[run.run_name.function_name] =
-                run.real_accumulated_time / static_cast<double>(run.iterations);
+            Timing& t = timings_[run.run_name.function_name];
+            t.seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
+            t.way = run.report_label;
         }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\nliteral / fast on the shared keys:\n");
-        for (const auto& [name, literal] : seconds_) {
+        std::printf("\nliteral / fast on the shared keys (goal: ratio at least 1000):\n");
+        for (const auto& [name, literal] : timings_) {
             if (name.rfind("literal/", 0) != 0) {
                 continue;
             }
-            const auto fast = seconds_.find("fast/" + name.substr(8));
-            if (fast != seconds_.end() && fast->second > 0) {
-                std::printf("  %-34s literal %9.3f s  fast %10.6f s  ratio %10.0f\n",
-                            name.substr(8).c_str(), literal, fast->second, literal / fast->second);
+            const auto fast = timings_.find("fast/" + name.substr(8));
+            if (fast != timings_.end() && fast->second.seconds > 0) {
+                std::printf("  %-52s literal %8.3f s  fast %9.6f s  ratio %7.0f  %s\n",
+                            name.substr(8).c_str(), literal.seconds, fast->second.seconds,
+                            literal.seconds / fast->second.seconds, fast->second.way.c_str());
+            }
+        }
+        std::printf("\nfast run alone (goal: under 1 s):\n");
+        for (const auto& [name, fast] : timings_) {
+            if (name.rfind("fast/", 0) == 0 && !timings_.count("literal/" + name.substr(5))) {
+                std::printf("  %-52s fast %9.3f s  %s\n", name.substr(5).c_str(), fast.seconds,
+                            fast.way.c_str());
             }
         }
     }
 
   private:
-    std::map<std::string, double> seconds_;
+    struct Timing {
+        double seconds = 0;
+        std::string way;
+    };
+    std::map<std::string, Timing> timings_;
 };
 
 }  // namespace
@@ -255,12 +285,14 @@ int main(int argc, char** argv) {
     };
     const std::vector<KeyCase> large = {
         {"20 numbers E7 2 hiba 30001 lines", randomKey(4, 20, 7, 30001), 7, 2},
+        {"35 numbers E7 2 hiba 30001 lines", randomKey(8, 35, 7, 30001), 7, 2},
+        {"40 numbers E10 3 hiba 30001 lines", randomKey(10, 40, 10, 30001), 10, 3},
+        {"30 numbers E8 2 hiba 30001 lines, 1 in 4 repeating", randomKey(11, 30, 8, 30001, 4), 8,
+         2},
         {"24 numbers E8 1 hiba 30001 lines", randomKey(5, 24, 8, 30001), 8, 1},
         {"24 numbers E8 1 hiba covering 30001", coveringKey(6, 24, 8, 1, 30001), 8, 1},
-        {"35 numbers E7 1 hiba 30001 lines", randomKey(7, 35, 7, 30001), 7, 1},
-        {"35 numbers E7 2 hiba 30001 lines", randomKey(8, 35, 7, 30001), 7, 2},
-        // C(40, 10) sets are too many for a count each: the depth-first variant.
-        {"40 numbers E10 3 hiba 30001 lines", randomKey(10, 40, 10, 30001), 10, 3},
+        // Sets of 20 from 30: few lines, but each covers millions of sets.
+        {"30 numbers E20 1 hiba 200 lines", randomKey(12, 30, 7, 200), 20, 1},
     };
     for (const KeyCase& c : shared) {
         benchmark::RegisterBenchmark(("literal/" + c.name).c_str(),

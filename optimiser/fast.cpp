@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <limits>
 #include <map>
 #include <memory>
@@ -427,7 +428,617 @@ class SparseEngine final : public Engine {
     Ticker* ticker_ = nullptr;
 };
 
+// The covered sets of one row, as runs of consecutive colex ranks. Members are chosen from the
+// largest down; once the row's weight is reached, every choice of the smaller members is
+// covered, and those sets are exactly one block of ranks.
+class RowSets {
+  public:
+    RowSets(const KeyRows& rows, int row, int e, int q, const std::vector<std::uint64_t>& c)
+        : e_(e), q_(q), maxW_(rows.maxWeight(row)), c_(c.data()) {
+        const int s = rows.s();
+        int sum = 0;
+        int prev = 0;
+        for (int v = 1; v <= s; ++v) {
+            w_[static_cast<std::size_t>(v)] = rows.weight(row, v);
+            sum += w_[static_cast<std::size_t>(v)];
+            prefix_[static_cast<std::size_t>(v)] = sum;
+            if (w_[static_cast<std::size_t>(v)] > 0) {
+                prev = v;
+            }
+            prev_[static_cast<std::size_t>(v)] = prev;
+        }
+        top_ = s;
+    }
+
+    // run(base, count) for each block of ranks base to base + count - 1.
+    template <class Run>
+    void forEach(Run& run) const {
+        if (e_ > 0) {
+            go(e_ - 1, top_, q_, 0, run);
+        }
+    }
+
+  private:
+    std::uint64_t c(int v, int k) const {
+        return c_[static_cast<std::size_t>(v) * static_cast<std::size_t>(e_ + 2) +
+                  static_cast<std::size_t>(k)];
+    }
+    // The most weight k members from 1 to v can bring.
+    int bound(int v, int k) const {
+        return std::min(prefix_[static_cast<std::size_t>(v)], k * maxW_);
+    }
+
+    // Chooses member i (0-based, the members 0 to i still open) from i + 1 to hi.
+    template <class Run>
+    void go(int i, int hi, int need, std::uint64_t base, Run& run) const {
+        if (need <= 0) {
+            run(base, c(hi, i + 1));
+            return;
+        }
+        if (i == 0) {
+            for (int v = prev_[static_cast<std::size_t>(hi)]; v >= 1;
+                 v = prev_[static_cast<std::size_t>(v) - 1]) {
+                if (w_[static_cast<std::size_t>(v)] >= need) {
+                    run(base + static_cast<std::uint64_t>(v - 1), 1);
+                }
+            }
+            return;
+        }
+        bool rowOnly = false;
+        for (int v = hi; v >= i + 1;) {
+            const int wv = w_[static_cast<std::size_t>(v)];
+            const int below = bound(v - 1, i);
+            if (need - maxW_ > below) {
+                break;
+            }
+            if (need - wv > below) {
+                rowOnly = rowOnly || wv == 0;
+            } else {
+                go(i - 1, v - 1, need - wv, base + c(v - 1, i + 1), run);
+            }
+            v = rowOnly ? prev_[static_cast<std::size_t>(v) - 1] : v - 1;
+        }
+    }
+
+    const int e_;
+    const int q_;
+    const int maxW_;
+    const std::uint64_t* c_;
+    int top_ = 0;
+    std::array<int, 130> w_{};
+    std::array<int, 130> prefix_{};
+    // The largest member up to v (0 when none).
+    std::array<int, 130> prev_{};
+};
+
+// Tables of one word per set up to this many sets (4 bytes each).
+constexpr std::uint64_t tableLimit = 160'000'000;
+
+// One word per set: the number of rows in the key that cover it (high half) and the xor of
+// their row numbers (low half), so that a set left with one coverer names it. Each row keeps
+// the count of sets only it covers: a row can go exactly when that count is 0, and only a
+// removal walks the row's sets.
+class SoleTable final : public Engine {
+  public:
+    SoleTable(const KeyRows& rows, int e, int q, std::uint64_t total)
+        : rows_(rows), e_(e), q_(q), total_(total) {
+        c_.resize(static_cast<std::size_t>(rows.s() + 1) * static_cast<std::size_t>(e + 2));
+        for (int v = 0; v <= rows.s(); ++v) {
+            for (int k = 0; k <= e + 1; ++k) {
+                c_[static_cast<std::size_t>(v) * static_cast<std::size_t>(e + 2) +
+                   static_cast<std::size_t>(k)] = binomial(v, k);
+            }
+        }
+    }
+
+    static bool fits(const KeyRows& rows, std::uint64_t total) {
+        return total <= tableLimit && rows.rows() < 0x10000;
+    }
+
+    std::optional<bool> everySetCovered(Ticker& ticker) override {
+        words_.assign(static_cast<std::size_t>(total_), 0);
+        sole_.assign(static_cast<std::size_t>(rows_.rows()), 0);
+        std::uint32_t* words = words_.data();
+        for (int r = 0; r < rows_.rows(); ++r) {
+            if (!ticker.poll()) {
+                return std::nullopt;
+            }
+            const std::uint32_t id = static_cast<std::uint32_t>(r);
+            auto add = [words, id](std::uint64_t base, std::uint64_t count) {
+                for (std::uint64_t i = base; i < base + count; ++i) {
+                    words[i] = (words[i] + 0x10000U) ^ id;
+                }
+            };
+            RowSets(rows_, r, e_, q_, c_).forEach(add);
+        }
+        bool covered = true;
+        for (std::size_t i = 0; i < words_.size(); ++i) {
+            const std::uint32_t w = words_[i];
+            if (w < 0x10000U) {
+                covered = false;
+                break;
+            }
+            if ((w >> 16) == 1) {
+                ++sole_[w & 0xFFFFU];
+            }
+            if ((i & 0xFFFFFU) == 0 && !ticker.poll()) {
+                return std::nullopt;
+            }
+        }
+        if (!covered) {
+            words_.clear();
+            words_.shrink_to_fit();
+        }
+        return covered;
+    }
+
+    std::optional<bool> canDelete(int row, Ticker&) override {
+        return sole_[static_cast<std::size_t>(row)] == 0;
+    }
+
+    void remove(int row) override {
+        std::uint32_t* words = words_.data();
+        std::uint32_t* sole = sole_.data();
+        const std::uint32_t id = static_cast<std::uint32_t>(row);
+        auto drop = [words, sole, id](std::uint64_t base, std::uint64_t count) {
+            for (std::uint64_t i = base; i < base + count; ++i) {
+                const std::uint32_t w = (words[i] - 0x10000U) ^ id;
+                words[i] = w;
+                if ((w >> 16) == 1) {
+                    ++sole[w & 0xFFFFU];
+                }
+            }
+        };
+        RowSets(rows_, row, e_, q_, c_).forEach(drop);
+    }
+
+  private:
+    const KeyRows& rows_;
+    const int e_;
+    const int q_;
+    const std::uint64_t total_;
+    std::vector<std::uint64_t> c_;
+    std::vector<std::uint32_t> words_;
+    std::vector<std::uint32_t> sole_;
+};
+
+// For each set, the last row that covers it, worked out level by level: a row covers a set
+// exactly when the set holds one of the row's minimal subsets of weight q, so the last
+// coverer of a set is the largest over its subsets one member smaller. A line stays exactly
+// when it is the last coverer of some set that no line kept before it covers; only the lines
+// that stay walk their sets, to mark them.
+class LastTable final : public Engine {
+  public:
+    // Lifting past this many steps (sets times members) costs more than it saves; the subsets
+    // the rows give are held until then.
+    static constexpr std::uint64_t liftLimit = 600'000'000;
+    static constexpr std::uint64_t insertLimit = 16'000'000;
+    static constexpr std::uint64_t byteLimit = 640'000'000;
+
+    LastTable(const KeyRows& rows, int e, int q, std::uint64_t total)
+        : rows_(rows), e_(e), q_(q), total_(total) {
+        c_.resize(static_cast<std::size_t>(rows.s() + 1) * static_cast<std::size_t>(e + 2));
+        for (int v = 0; v <= rows.s(); ++v) {
+            for (int k = 0; k <= e + 1; ++k) {
+                c_[cIndex(v, k)] = binomial(v, k);
+            }
+        }
+        for (int r = 0; r < rows.rows() && inserts_ <= insertLimit; ++r) {
+            members_.clear();
+            for (int v = 1; v <= rows.s(); ++v) {
+                if (rows.weight(r, v) > 0) {
+                    members_.push_back(v);
+                }
+            }
+            minimal(r, 0, 0, 0, std::numeric_limits<int>::max(), 0);
+        }
+    }
+
+    // Whether the table fits in memory and time; then everySetCovered may be called.
+    bool fits() const {
+        if (rows_.rows() >= 0xFFFF || total_ > std::numeric_limits<std::uint32_t>::max() ||
+            inserts_ > insertLimit) {
+            return false;
+        }
+        const std::uint64_t first = binomial(rows_.s(), std::min(low_, e_));
+        std::uint64_t steps = inserts_ + first;
+        std::uint64_t peak = 2 * first;
+        for (int k = std::min(low_, e_) + 1; k <= e_; ++k) {
+            steps += binomial(rows_.s(), k) * static_cast<std::uint64_t>(k);
+            peak = std::max(peak, 2 * (binomial(rows_.s(), k - 1) + binomial(rows_.s(), k)));
+        }
+        peak = std::max(peak, 2 * total_) + 4 * total_ + total_ / 8 + pending_.size() * 16;
+        return steps <= liftLimit && peak <= byteLimit;
+    }
+
+    std::optional<bool> everySetCovered(Ticker& ticker) override {
+        std::vector<std::uint16_t> level;
+        if (low_ <= e_) {
+            level.assign(static_cast<std::size_t>(binomial(rows_.s(), low_)), 0);
+            place(level, low_);
+            for (int k = low_ + 1; k <= e_; ++k) {
+                std::vector<std::uint16_t> next(static_cast<std::size_t>(binomial(rows_.s(), k)));
+                if (!lift(level, next, k, ticker)) {
+                    return std::nullopt;
+                }
+                level = std::move(next);
+                place(level, k);
+            }
+        } else {
+            level.assign(static_cast<std::size_t>(total_), 0);
+        }
+        // Bucket the sets by their last coverer; a set without one leaves every line in.
+        start_.assign(static_cast<std::size_t>(rows_.rows()) + 2, 0);
+        for (const std::uint16_t last : level) {
+            if (last == 0) {
+                return false;
+            }
+            ++start_[last + 1U];
+        }
+        for (std::size_t r = 1; r < start_.size(); ++r) {
+            start_[r] += start_[r - 1];
+        }
+        sets_.resize(static_cast<std::size_t>(total_));
+        std::vector<std::uint32_t> fill(start_.begin(), start_.end() - 1);
+        for (std::size_t i = 0; i < level.size(); ++i) {
+            sets_[fill[level[i]]++] = static_cast<std::uint32_t>(i);
+        }
+        marked_.assign(static_cast<std::size_t>((total_ + 63) / 64), 0);
+        return true;
+    }
+
+    std::optional<bool> canDelete(int row, Ticker&) override {
+        // Bucket r + 1 holds the sets whose last coverer is row r.
+        const std::size_t from = start_[static_cast<std::size_t>(row) + 1];
+        const std::size_t to = start_[static_cast<std::size_t>(row) + 2];
+        for (std::size_t i = from; i < to; ++i) {
+            const std::uint32_t set = sets_[i];
+            if ((marked_[set >> 6] >> (set & 63U) & 1U) == 0) {
+                mark(row);
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void remove(int) override {}
+
+  private:
+    std::size_t cIndex(int v, int k) const {
+        return static_cast<std::size_t>(v) * static_cast<std::size_t>(e_ + 2) +
+               static_cast<std::size_t>(k);
+    }
+
+    // The row's subsets that reach weight q and lose it without any one member.
+    void minimal(int r, std::size_t from, int size, int weight, int lightest, std::uint64_t rank) {
+        if (weight >= q_) {
+            if (weight - lightest < q_ && size <= e_) {
+                if (inserts_ < insertLimit) {
+                    pending_.push_back({static_cast<std::uint32_t>(rank),
+                                        static_cast<std::uint16_t>(r + 1),
+                                        static_cast<std::uint8_t>(size)});
+                }
+                ++inserts_;
+                low_ = std::min(low_, size);
+            }
+            return;
+        }
+        if (size == e_) {
+            return;
+        }
+        for (std::size_t i = from; i < members_.size(); ++i) {
+            const int v = members_[i];
+            const int w = rows_.weight(r, v);
+            minimal(r, i + 1, size + 1, weight + w, std::min(lightest, w),
+                    rank + c_[cIndex(v - 1, size + 1)]);
+        }
+    }
+
+    void place(std::vector<std::uint16_t>& level, int k) const {
+        for (const Pending& p : pending_) {
+            if (p.size == k) {
+                std::uint16_t& cell = level[static_cast<std::size_t>(p.rank)];
+                cell = std::max(cell, p.row);
+            }
+        }
+    }
+
+    // next[Z] = the largest of level[Z without z] over the members z of each k-set Z.
+    bool lift(const std::vector<std::uint16_t>& level, std::vector<std::uint16_t>& next, int k,
+              Ticker& ticker) const {
+        std::array<int, 130> z{};
+        for (int i = 0; i < k; ++i) {
+            z[static_cast<std::size_t>(i)] = i + 1;
+        }
+        const std::size_t count = next.size();
+        for (std::size_t rank = 0; rank < count; ++rank) {
+            // Dropping member j moves each member above it down one place.
+            std::uint64_t shift = 0;
+            std::uint16_t best = 0;
+            for (int j = k - 1; j >= 0; --j) {
+                const int v = z[static_cast<std::size_t>(j)];
+                const std::uint64_t own = c_[cIndex(v - 1, j + 1)];
+                const std::uint64_t at = rank - own - shift;
+                best = std::max(best, level[static_cast<std::size_t>(at)]);
+                shift += own - c_[cIndex(v - 1, j)];
+            }
+            next[rank] = best;
+            // The next set in colex order.
+            int j = 0;
+            while (j + 1 < k &&
+                   z[static_cast<std::size_t>(j)] + 1 == z[static_cast<std::size_t>(j) + 1]) {
+                ++j;
+            }
+            ++z[static_cast<std::size_t>(j)];
+            for (int i = 0; i < j; ++i) {
+                z[static_cast<std::size_t>(i)] = i + 1;
+            }
+            if ((rank & 0xFFFFU) == 0 && !ticker.poll()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void mark(int row) {
+        std::uint64_t* bits = marked_.data();
+        auto set = [bits](std::uint64_t base, std::uint64_t count) {
+            std::uint64_t i = base;
+            const std::uint64_t end = base + count;
+            while (i < end && (i & 63U) != 0) {
+                bits[i >> 6] |= std::uint64_t{1} << (i & 63U);
+                ++i;
+            }
+            while (i + 64 <= end) {
+                bits[i >> 6] = ~std::uint64_t{0};
+                i += 64;
+            }
+            while (i < end) {
+                bits[i >> 6] |= std::uint64_t{1} << (i & 63U);
+                ++i;
+            }
+        };
+        RowSets(rows_, row, e_, q_, c_).forEach(set);
+    }
+
+    struct Pending {
+        std::uint32_t rank;
+        std::uint16_t row;
+        std::uint8_t size;
+    };
+
+    const KeyRows& rows_;
+    const int e_;
+    const int q_;
+    const std::uint64_t total_;
+    std::vector<std::uint64_t> c_;
+    std::vector<int> members_;
+    std::vector<Pending> pending_;
+    std::uint64_t inserts_ = 0;
+    int low_ = std::numeric_limits<int>::max();
+    std::vector<std::uint32_t> start_;
+    std::vector<std::uint32_t> sets_;
+    std::vector<std::uint64_t> marked_;
+};
+
+// Searches for a set of E numbers that no row covers, for rows of distinct numbers from 1 to
+// S <= 64. The set is built in increasing order; once it holds q - 1 numbers of a row, the
+// rest of that row is struck out: one mask per (q - 1)-subset, the union of the rows holding it.
+class MaskSearch {
+  public:
+    static constexpr std::uint64_t maskLimit = 16'000'000;
+
+    static bool applies(const KeyRows& rows, int q) {
+        if (rows.s() > 64 || q < 1 || q > 21 || binomial(rows.s(), q - 1) > maskLimit) {
+            return false;
+        }
+        for (int r = 0; r < rows.rows(); ++r) {
+            if (rows.maxWeight(r) > 1) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    MaskSearch(const KeyRows& rows, int e, int q) : s_(rows.s()), e_(e), p_(q - 1) {
+        c_.resize(static_cast<std::size_t>(s_ + 1) * static_cast<std::size_t>(p_ + 1));
+        for (int v = 0; v <= s_; ++v) {
+            for (int k = 0; k <= p_; ++k) {
+                c_[index(v, k)] = binomial(v, k);
+            }
+        }
+        masks_.assign(static_cast<std::size_t>(binomial(s_, p_)), 0);
+        std::vector<int> members;
+        for (int r = 0; r < rows.rows(); ++r) {
+            std::uint64_t mask = 0;
+            members.clear();
+            for (int v = 1; v <= s_; ++v) {
+                if (rows.weight(r, v) > 0) {
+                    mask |= std::uint64_t{1} << (v - 1);
+                    members.push_back(v);
+                }
+            }
+            if (static_cast<int>(members.size()) >= q) {
+                addSubsets(members, 0, 0, 0, mask);
+            }
+        }
+        lists_.resize(static_cast<std::size_t>(p_));
+    }
+
+    // True when some set is covered by no row; nullopt when stopped.
+    std::optional<bool> uncoveredExists(Ticker& ticker) {
+        ticker_ = &ticker;
+        stopped_ = false;
+        for (auto& list : lists_) {
+            list.clear();
+        }
+        if (p_ > 0) {
+            lists_[0].push_back(0);
+        }
+        const std::uint64_t all = s_ == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << s_) - 1;
+        const bool found = dfs(0, all & ~(p_ == 0 ? masks_[0] : 0));
+        if (stopped_) {
+            return std::nullopt;
+        }
+        return found;
+    }
+
+  private:
+    std::size_t index(int v, int k) const {
+        return static_cast<std::size_t>(v) * static_cast<std::size_t>(p_ + 1) +
+               static_cast<std::size_t>(k);
+    }
+
+    void addSubsets(const std::vector<int>& members, std::size_t from, int k, std::uint64_t rank,
+                    std::uint64_t mask) {
+        if (k == p_) {
+            masks_[static_cast<std::size_t>(rank)] |= mask;
+            return;
+        }
+        for (std::size_t i = from; i + static_cast<std::size_t>(p_ - k) <= members.size(); ++i) {
+            addSubsets(members, i + 1, k + 1, rank + c_[index(members[i] - 1, k + 1)], mask);
+        }
+    }
+
+    // k numbers chosen; avail: the numbers above the last one that strike no row.
+    bool dfs(int k, std::uint64_t avail) {
+        const int need = e_ - k;
+        if (std::popcount(avail) < need) {
+            return false;
+        }
+        if (need == 0) {
+            return true;
+        }
+        if (!ticker_->tick()) {
+            stopped_ = true;
+            return false;
+        }
+        while (std::popcount(avail) >= need) {
+            const int bit = std::countr_zero(avail);
+            const int x = bit + 1;
+            avail &= avail - 1;
+            if (need == 1) {
+                return true;
+            }
+            std::uint64_t forbid = 0;
+            if (p_ > 0) {
+                const std::uint64_t shift = c_[index(x - 1, p_)];
+                for (const std::uint64_t r : lists_[static_cast<std::size_t>(p_) - 1]) {
+                    forbid |= masks_[static_cast<std::size_t>(r + shift)];
+                }
+            }
+            const std::uint64_t next = avail & ~forbid;
+            if (std::popcount(next) < need - 1) {
+                continue;
+            }
+            // The subsets of the chosen numbers with x added, each list keeping its old part.
+            std::array<std::size_t, 21> sizes{};
+            for (int j = p_ - 1; j >= 1; --j) {
+                auto& list = lists_[static_cast<std::size_t>(j)];
+                const auto& shorter = lists_[static_cast<std::size_t>(j) - 1];
+                sizes[static_cast<std::size_t>(j)] = list.size();
+                const std::uint64_t shift = c_[index(x - 1, j)];
+                const std::size_t n = shorter.size();
+                for (std::size_t i = 0; i < n; ++i) {
+                    list.push_back(shorter[i] + shift);
+                }
+            }
+            const bool found = dfs(k + 1, next);
+            for (int j = p_ - 1; j >= 1; --j) {
+                lists_[static_cast<std::size_t>(j)].resize(sizes[static_cast<std::size_t>(j)]);
+            }
+            if (found || stopped_) {
+                return found;
+            }
+        }
+        return false;
+    }
+
+    const int s_;
+    const int e_;
+    const int p_;
+    std::vector<std::uint64_t> c_;
+    std::vector<std::uint64_t> masks_;
+    // lists_[j]: the colex ranks of the j-subsets of the numbers chosen so far.
+    std::vector<std::vector<std::uint64_t>> lists_;
+    Ticker* ticker_ = nullptr;
+    bool stopped_ = false;
+};
+
+// The first line's question, whether the whole key covers every set, and the engine for the
+// checks that follow when it does.
+std::optional<bool> decideCoverage(const KeyRows& rows, int e, int q, Strategy strategy,
+                                   std::size_t rankCache, std::unique_ptr<Engine>& engine, Way& way,
+                                   Ticker& ticker) {
+    const std::uint64_t total = binomial(rows.s(), e);
+    if (strategy == Strategy::Auto && coveredTotal(rows, e, q, total) < total) {
+        way = Way::Tally;
+        return false;
+    }
+    const bool table = SoleTable::fits(rows, total);
+    // Walking every row's sets into the table costs their total; past this many, looking for
+    // one set no row covers is tried first.
+    constexpr std::uint64_t fillLimit = 400'000'000;
+    const bool search = (strategy == Strategy::Search ||
+                         (strategy == Strategy::Auto &&
+                          (!table || coveredTotal(rows, e, q, fillLimit + 1) > fillLimit))) &&
+                        MaskSearch::applies(rows, q);
+    if (search) {
+        const std::optional<bool> found = MaskSearch(rows, e, q).uncoveredExists(ticker);
+        if (!found) {
+            return std::nullopt;
+        }
+        if (*found) {
+            way = Way::Search;
+            return false;
+        }
+    }
+    auto last = strategy == Strategy::Auto || strategy == Strategy::Last
+                    ? std::make_unique<LastTable>(rows, e, q, total)
+                    : nullptr;
+    if (last && last->fits()) {
+        engine = std::move(last);
+        way = Way::Last;
+    } else if ((strategy == Strategy::Auto || strategy == Strategy::Table) && table) {
+        engine = std::make_unique<SoleTable>(rows, e, q, total);
+        way = Way::Table;
+    } else if ((strategy == Strategy::Auto || strategy == Strategy::Dense ||
+                strategy == Strategy::Table) &&
+               total <= denseLimit) {
+        if (rows.rows() <= std::numeric_limits<std::uint16_t>::max()) {
+            engine = std::make_unique<DenseEngine<std::uint16_t>>(rows, e, q, total, rankCache);
+        } else {
+            engine = std::make_unique<DenseEngine<std::uint32_t>>(rows, e, q, total, rankCache);
+        }
+        way = Way::Counts;
+    } else {
+        engine = std::make_unique<SparseEngine>(rows, e, q);
+        way = Way::Candidates;
+    }
+    return engine->everySetCovered(ticker);
+}
+
 }  // namespace
+
+const char* wayName(Way way) {
+    switch (way) {
+        case Way::Direct:
+            return "direct";
+        case Way::Tally:
+            return "tally";
+        case Way::Search:
+            return "search";
+        case Way::Last:
+            return "last coverers";
+        case Way::Table:
+            return "table";
+        case Way::Counts:
+            return "counts";
+        case Way::Candidates:
+            return "candidates";
+    }
+    return "";
+}
 
 IntervalPacer::IntervalPacer(std::chrono::milliseconds interval)
     : interval_(interval), next_(std::chrono::steady_clock::now() + interval_) {}
@@ -493,23 +1104,8 @@ RunResult fastRun(RunHost& host, const RunParams& params, Pacer& pacer, Strategy
                 deletable.reset();
             } else if (!everyRowCovers) {
                 if (!everyCovered) {
-                    const std::uint64_t total = binomial(s, e);
-                    if (strategy == Strategy::Auto && coveredTotal(*rows, e, q, total) < total) {
-                        everyCovered = false;
-                    } else {
-                        if (strategy != Strategy::Sparse && total <= denseLimit) {
-                            if (bigN <= std::numeric_limits<std::uint16_t>::max()) {
-                                engine = std::make_unique<DenseEngine<std::uint16_t>>(
-                                    *rows, e, q, total, rankCache);
-                            } else {
-                                engine = std::make_unique<DenseEngine<std::uint32_t>>(
-                                    *rows, e, q, total, rankCache);
-                            }
-                        } else {
-                            engine = std::make_unique<SparseEngine>(*rows, e, q);
-                        }
-                        everyCovered = engine->everySetCovered(ticker);
-                    }
+                    everyCovered = decideCoverage(*rows, e, q, strategy, rankCache, engine,
+                                                  result.way, ticker);
                 }
                 if (!everyCovered) {
                     deletable.reset();

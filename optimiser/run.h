@@ -40,10 +40,23 @@ struct RunParams {
     int szamdb = 0;
 };
 
+// How a fast run reached its decisions.
+enum class Way {
+    Direct,      // nothing to weigh: no sets, every line covers, or the literal run itself
+    Tally,       // the lines cover fewer sets than there are, so none can go
+    Search,      // a depth-first search over bit masks found a set no line covers
+    Last,        // each set's last covering line, lifted from the lines' subsets
+    Table,       // a word per set: how many lines cover it and which one when it is one
+    Counts,      // a count per set; each line's sets walked for its check
+    Candidates,  // a depth-first search over the candidate lines for each check
+};
+const char* wayName(Way way);
+
 struct RunResult {
     bool stopped = false;  // "Állj": the line under test was put back
     int tested = 0;        // lines whose test began, the ending empty read included
     int deleted = 0;
+    Way way = Way::Direct;
 };
 
 // The straightforward run: every set of E numbers from 1 to szamdb for every line, each set
@@ -69,8 +82,9 @@ class IntervalPacer final : public Pacer {
     std::chrono::steady_clock::time_point next_;
 };
 
-// Which way the fast run decides coverage; Auto picks by the size of the problem.
-enum class Strategy { Auto, Dense, Sparse };
+// Which way the fast run decides coverage; Auto picks by the size of the problem. The others
+// force one way where it applies (Search, then Sparse for the checks, when every set is covered).
+enum class Strategy { Auto, Dense, Sparse, Table, Search, Last };
 
 // How many covered sets a run may remember from its counting pass (4 bytes each), so that its
 // later checks read them back instead of walking a line's sets again.

@@ -13,6 +13,9 @@ using testing::AlwaysPacer;
 using testing::EveryPacer;
 using testing::RecordingHost;
 
+constexpr Strategy allStrategies[] = {Strategy::Auto,  Strategy::Dense,  Strategy::Sparse,
+                                      Strategy::Table, Strategy::Search, Strategy::Last};
+
 struct Outcome {
     RunResult result;
     std::vector<std::string> trace;
@@ -74,7 +77,7 @@ std::string describe(const QStringList& key, int e, int t) {
 
 void compareAll(const QStringList& key, int e, int t) {
     const Outcome want = literal(key, e, t);
-    for (const Strategy strategy : {Strategy::Auto, Strategy::Dense, Strategy::Sparse}) {
+    for (const Strategy strategy : allStrategies) {
         AlwaysPacer always;
         expectSame(want, fast(key, e, t, always, strategy), describe(key, e, t));
         EveryPacer sometimes(7);
@@ -210,7 +213,7 @@ TEST(Equivalence, StopInAnyLine) {
         const int t = std::uniform_int_distribution<int>(0, std::min(4, e - 2))(rng);
         const int stopLine = std::uniform_int_distribution<int>(1, static_cast<int>(k.size()))(rng);
         const Outcome want = literal(k, e, t, stopLine);
-        for (const Strategy strategy : {Strategy::Auto, Strategy::Dense, Strategy::Sparse}) {
+        for (const Strategy strategy : allStrategies) {
             AlwaysPacer always;
             expectSame(want, fast(k, e, t, always, strategy, stopLine),
                        describe(k, e, t) + " stop in line " + std::to_string(stopLine));
@@ -230,7 +233,7 @@ TEST(Equivalence, StopAtAnyPass) {
         const int e = std::uniform_int_distribution<int>(3, 6)(rng);
         const int t = std::uniform_int_distribution<int>(0, std::min(4, e - 2))(rng);
         const int stopPass = std::uniform_int_distribution<int>(1, 6)(rng);
-        for (const Strategy strategy : {Strategy::Auto, Strategy::Dense, Strategy::Sparse}) {
+        for (const Strategy strategy : allStrategies) {
             RecordingHost host(k);
             int stoppedIn = 0;
             host.onEvents = [&](RecordingHost& h) {
