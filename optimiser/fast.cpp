@@ -623,6 +623,7 @@ class LastTable final : public Engine {
                 c_[cIndex(v, k)] = binomial(v, k);
             }
         }
+        rowStart_.assign(static_cast<std::size_t>(rows.rows()) + 1, 0);
         for (int r = 0; r < rows.rows() && inserts_ <= insertLimit; ++r) {
             members_.clear();
             for (int v = 1; v <= rows.s(); ++v) {
@@ -631,12 +632,14 @@ class LastTable final : public Engine {
                 }
             }
             minimal(r, 0, 0, 0, std::numeric_limits<int>::max(), 0);
+            rowStart_[static_cast<std::size_t>(r) + 1] = pending_.size();
         }
     }
 
     // Whether the table fits in memory and time; then everySetCovered may be called.
     bool fits() const {
-        if (rows_.rows() >= 0xFFFF || total_ > std::numeric_limits<std::uint32_t>::max() ||
+        if (rows_.s() > 64 || rows_.rows() >= 0xFFFF ||
+            total_ > std::numeric_limits<std::uint32_t>::max() ||
             inserts_ > insertLimit) {
             return false;
         }
@@ -647,7 +650,13 @@ class LastTable final : public Engine {
             steps += binomial(rows_.s(), k) * static_cast<std::uint64_t>(k);
             peak = std::max(peak, 2 * (binomial(rows_.s(), k - 1) + binomial(rows_.s(), k)));
         }
-        peak = std::max(peak, 2 * total_) + 4 * total_ + total_ / 8 + pending_.size() * 16;
+        peak = std::max(peak, 2 * total_) + 8 * total_ + pending_.size() * 16;
+        // A set whose line stays is looked up by its subsets of every size the rows give.
+        std::uint64_t lookups = 0;
+        for (int k = std::min(low_, e_); k <= e_; ++k) {
+            lookups += levelUsed(k) ? binomial(e_, k) : 0;
+        }
+        steps += mulCounts(lookups, total_ / 16);
         return steps <= liftLimit && peak <= byteLimit;
     }
 
@@ -678,12 +687,37 @@ class LastTable final : public Engine {
         for (std::size_t r = 1; r < start_.size(); ++r) {
             start_[r] += start_[r - 1];
         }
+        // Each set is kept as the mask of its members, walked in colex order.
         sets_.resize(static_cast<std::size_t>(total_));
         std::vector<std::uint32_t> fill(start_.begin(), start_.end() - 1);
-        for (std::size_t i = 0; i < level.size(); ++i) {
-            sets_[fill[level[i]]++] = static_cast<std::uint32_t>(i);
+        std::array<int, 130> z{};
+        for (int i = 0; i < e_; ++i) {
+            z[static_cast<std::size_t>(i)] = i + 1;
         }
-        marked_.assign(static_cast<std::size_t>((total_ + 63) / 64), 0);
+        std::uint64_t members = e_ == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << e_) - 1;
+        for (std::size_t i = 0; i < level.size(); ++i) {
+            sets_[fill[level[i]]++] = members;
+            int j = 0;
+            while (j + 1 < e_ &&
+                   z[static_cast<std::size_t>(j)] + 1 == z[static_cast<std::size_t>(j) + 1]) {
+                ++j;
+            }
+            members &= ~(std::uint64_t{1} << (z[static_cast<std::size_t>(j)] - 1));
+            ++z[static_cast<std::size_t>(j)];
+            members |= std::uint64_t{1} << (z[static_cast<std::size_t>(j)] - 1) % 64;
+            for (int k = 0; k < j; ++k) {
+                members &= ~(std::uint64_t{1} << (z[static_cast<std::size_t>(k)] - 1));
+                z[static_cast<std::size_t>(k)] = k + 1;
+                members |= std::uint64_t{1} << k;
+            }
+        }
+        kept_.assign(static_cast<std::size_t>(e_) + 1, {});
+        for (const Pending& p : pending_) {
+            auto& bits = kept_[p.size];
+            if (bits.empty()) {
+                bits.assign(static_cast<std::size_t>((binomial(rows_.s(), p.size) + 63) / 64), 0);
+            }
+        }
         return true;
     }
 
@@ -692,9 +726,13 @@ class LastTable final : public Engine {
         const std::size_t from = start_[static_cast<std::size_t>(row) + 1];
         const std::size_t to = start_[static_cast<std::size_t>(row) + 2];
         for (std::size_t i = from; i < to; ++i) {
-            const std::uint32_t set = sets_[i];
-            if ((marked_[set >> 6] >> (set & 63U) & 1U) == 0) {
-                mark(row);
+            if (!coveredByKept(sets_[i])) {
+                // The line stays: its subsets now cover for it.
+                for (std::size_t p = rowStart_[static_cast<std::size_t>(row)];
+                     p < rowStart_[static_cast<std::size_t>(row) + 1]; ++p) {
+                    const Pending& sub = pending_[p];
+                    kept_[sub.size][sub.rank >> 6] |= std::uint64_t{1} << (sub.rank & 63U);
+                }
                 return false;
             }
         }
@@ -704,6 +742,11 @@ class LastTable final : public Engine {
     void remove(int) override {}
 
   private:
+    bool levelUsed(int k) const {
+        return std::any_of(pending_.begin(), pending_.end(),
+                           [k](const Pending& p) { return p.size == k; });
+    }
+
     std::size_t cIndex(int v, int k) const {
         return static_cast<std::size_t>(v) * static_cast<std::size_t>(e_ + 2) +
                static_cast<std::size_t>(k);
@@ -780,25 +823,35 @@ class LastTable final : public Engine {
         return true;
     }
 
-    void mark(int row) {
-        std::uint64_t* bits = marked_.data();
-        auto set = [bits](std::uint64_t base, std::uint64_t count) {
-            std::uint64_t i = base;
-            const std::uint64_t end = base + count;
-            while (i < end && (i & 63U) != 0) {
-                bits[i >> 6] |= std::uint64_t{1} << (i & 63U);
-                ++i;
+    // Whether the set holds a subset that came from a line kept so far.
+    bool coveredByKept(std::uint64_t set) const {
+        std::array<int, 64> m{};
+        int count = 0;
+        for (std::uint64_t bits = set; bits != 0; bits &= bits - 1) {
+            m[static_cast<std::size_t>(count++)] = std::countr_zero(bits) + 1;
+        }
+        for (int k = std::min(low_, e_); k <= e_; ++k) {
+            const auto& bits = kept_[static_cast<std::size_t>(k)];
+            if (!bits.empty() && anyKept(bits, m.data(), k, 0, 0, 0)) {
+                return true;
             }
-            while (i + 64 <= end) {
-                bits[i >> 6] = ~std::uint64_t{0};
-                i += 64;
+        }
+        return false;
+    }
+
+    bool anyKept(const std::vector<std::uint64_t>& bits, const int* m, int k, int from, int depth,
+                 std::uint64_t rank) const {
+        for (int i = from; i <= e_ - (k - depth); ++i) {
+            const std::uint64_t r = rank + c_[cIndex(m[i] - 1, depth + 1)];
+            if (depth + 1 == k) {
+                if ((bits[r >> 6] >> (r & 63U) & 1U) != 0) {
+                    return true;
+                }
+            } else if (anyKept(bits, m, k, i + 1, depth + 1, r)) {
+                return true;
             }
-            while (i < end) {
-                bits[i >> 6] |= std::uint64_t{1} << (i & 63U);
-                ++i;
-            }
-        };
-        RowSets(rows_, row, e_, q_, c_).forEach(set);
+        }
+        return false;
     }
 
     struct Pending {
@@ -817,8 +870,11 @@ class LastTable final : public Engine {
     std::uint64_t inserts_ = 0;
     int low_ = std::numeric_limits<int>::max();
     std::vector<std::uint32_t> start_;
-    std::vector<std::uint32_t> sets_;
-    std::vector<std::uint64_t> marked_;
+    // Row r's subsets are pending_[rowStart_[r]] to pending_[rowStart_[r + 1] - 1].
+    std::vector<std::size_t> rowStart_;
+    std::vector<std::uint64_t> sets_;
+    // For each subset size, a bit per subset that some line kept so far holds.
+    std::vector<std::vector<std::uint64_t>> kept_;
 };
 
 // Searches for a set of E numbers that no row covers, for rows of distinct numbers from 1 to
