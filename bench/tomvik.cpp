@@ -11,39 +11,47 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <deque>
+#include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace {
 
-// A sorted key list. A line taken out and put back at the same place is never moved, as the
-// window's list adapter does it.
+// A sorted key list, cheap for the way a run uses it: lines before the one under test are
+// settled, so they sit on one stack and the lines still to come on another, the next one on
+// top. Any other use flattens the two into one sorted list first.
 class BenchHost final : public tomvik::RunHost {
   public:
-    explicit BenchHost(const QStringList& lines) : lines_(lines.begin(), lines.end()) {
-        std::sort(lines_.begin(), lines_.end());
+    explicit BenchHost(const QStringList& lines) : ahead_(lines.begin(), lines.end()) {
+        std::sort(ahead_.begin(), ahead_.end(), std::greater<>());
     }
-    int lineCount() const override {
-        return static_cast<int>(lines_.size()) - (pending_ >= 0 ? 1 : 0);
-    }
+    int lineCount() const override { return static_cast<int>(settled_.size() + ahead_.size()); }
     QString line(int index) const override {
-        return lines_[static_cast<std::size_t>(pending_ >= 0 && index >= pending_ ? index + 1
-                                                                                  : index)];
+        const auto i = static_cast<std::size_t>(index);
+        return i < settled_.size() ? settled_[i]
+                                   : ahead_[ahead_.size() - 1 - (i - settled_.size())];
     }
     void removeLine(int index) override {
-        flush();
-        pending_ = index;
+        if (static_cast<std::size_t>(index) != settled_.size()) {
+            flatten();
+        }
+        const std::size_t at =
+            ahead_.size() - 1 - (static_cast<std::size_t>(index) - settled_.size());
+        out_ = ahead_[at];
+        ahead_.erase(ahead_.begin() + static_cast<std::ptrdiff_t>(at));
     }
     void insertLine(const QString& text) override {
-        if (pending_ >= 0 && lines_[static_cast<std::size_t>(pending_)] == text) {
-            pending_ = -1;
+        if (!out_.isNull() && out_ == text) {
+            settled_.push_back(text);
+            out_ = QString();
             return;
         }
-        flush();
-        lines_.insert(std::upper_bound(lines_.begin(), lines_.end(), text), text);
+        flatten();
+        const auto at = std::upper_bound(ahead_.rbegin(), ahead_.rend(), text);
+        ahead_.insert(at.base(), text);
     }
     void processEvents() override { ++passes; }
     int leallit() const override { return leallit_; }
@@ -56,14 +64,14 @@ class BenchHost final : public tomvik::RunHost {
     int lastDeleted = 0;
 
   private:
-    void flush() {
-        if (pending_ >= 0) {
-            lines_.erase(lines_.begin() + pending_);
-            pending_ = -1;
-        }
+    // Everything onto the stack ahead, largest first, so that index 0 is its top.
+    void flatten() {
+        ahead_.insert(ahead_.end(), settled_.rbegin(), settled_.rend());
+        settled_.clear();
     }
-    std::deque<QString> lines_;
-    int pending_ = -1;
+    std::vector<QString> settled_;
+    std::vector<QString> ahead_;
+    QString out_;  // the line last taken out, from the top of ahead_
     int leallit_ = 1;
 };
 
@@ -207,26 +215,41 @@ QStringList coveringKey(unsigned seed, int s, int e, int t, int lines) {
     return key;
 }
 
-struct KeyCase {
+// A key is built on its first run only, so that a filtered run builds just its own.
+class KeyCase {
+  public:
+    KeyCase(std::string n, std::function<QStringList()> m, int e_, int t_)
+        : name(std::move(n)), e(e_), t(t_), make_(std::move(m)) {}
+    const QStringList& key() {
+        if (!built_) {
+            built_ = make_();
+        }
+        return *built_;
+    }
+
     std::string name;
-    QStringList key;
     int e;
     int t;
+
+  private:
+    std::function<QStringList()> make_;
+    std::optional<QStringList> built_;
 };
 
-void runOnce(benchmark::State& state, const KeyCase& c, bool literal) {
-    const int szamdb = tomvik::markNumbers(c.key).szamdb;
+void runOnce(benchmark::State& state, KeyCase& c, bool literal) {
+    const QStringList& key = c.key();
+    const int szamdb = tomvik::markNumbers(key).szamdb;
     tomvik::RunResult result;
     for (auto _ : state) {
         state.PauseTiming();
-        BenchHost host(c.key);
+        BenchHost host(key);
         tomvik::IntervalPacer pacer;
         state.ResumeTiming();
         result = literal ? tomvik::literalRun(host, {c.e, c.t, szamdb})
                          : tomvik::fastRun(host, {c.e, c.t, szamdb}, pacer);
         benchmark::DoNotOptimize(result);
     }
-    state.counters["lines"] = c.key.size();
+    state.counters["lines"] = key.size();
     state.counters["deleted"] = result.deleted;
     state.SetLabel(tomvik::wayName(result.way));
 }
@@ -277,24 +300,25 @@ class RatioReporter final : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<KeyCase> shared = {
-        {"12 numbers E6 1 hiba 300 lines", coveringKey(3, 12, 6, 1, 300), 6, 1},
-        {"14 numbers E7 2 hiba 200 lines", randomKey(2, 14, 7, 200), 7, 2},
-        {"14 numbers E7 2 hiba 400 lines", randomKey(9, 14, 7, 400), 7, 2},
-        {"16 numbers E7 2 hiba 150 lines", randomKey(1, 16, 7, 150), 7, 2},
+    std::vector<KeyCase> shared = {
+        {"12 numbers E6 1 hiba 300 lines", [] { return coveringKey(3, 12, 6, 1, 300); }, 6, 1},
+        {"14 numbers E7 2 hiba 200 lines", [] { return randomKey(2, 14, 7, 200); }, 7, 2},
+        {"14 numbers E7 2 hiba 400 lines", [] { return randomKey(9, 14, 7, 400); }, 7, 2},
+        {"16 numbers E7 2 hiba 150 lines", [] { return randomKey(1, 16, 7, 150); }, 7, 2},
     };
-    const std::vector<KeyCase> large = {
-        {"20 numbers E7 2 hiba 30001 lines", randomKey(4, 20, 7, 30001), 7, 2},
-        {"35 numbers E7 2 hiba 30001 lines", randomKey(8, 35, 7, 30001), 7, 2},
-        {"40 numbers E10 3 hiba 30001 lines", randomKey(10, 40, 10, 30001), 10, 3},
-        {"30 numbers E8 2 hiba 30001 lines, 1 in 4 repeating", randomKey(11, 30, 8, 30001, 4), 8,
-         2},
-        {"24 numbers E8 1 hiba 30001 lines", randomKey(5, 24, 8, 30001), 8, 1},
-        {"24 numbers E8 1 hiba covering 30001", coveringKey(6, 24, 8, 1, 30001), 8, 1},
+    std::vector<KeyCase> large = {
+        {"20 numbers E7 2 hiba 30001 lines", [] { return randomKey(4, 20, 7, 30001); }, 7, 2},
+        {"35 numbers E7 2 hiba 30001 lines", [] { return randomKey(8, 35, 7, 30001); }, 7, 2},
+        {"40 numbers E10 3 hiba 30001 lines", [] { return randomKey(10, 40, 10, 30001); }, 10, 3},
+        {"30 numbers E8 2 hiba 30001 lines, 1 in 4 repeating",
+         [] { return randomKey(11, 30, 8, 30001, 4); }, 8, 2},
+        {"24 numbers E8 1 hiba 30001 lines", [] { return randomKey(5, 24, 8, 30001); }, 8, 1},
+        {"24 numbers E8 1 hiba covering 30001", [] { return coveringKey(6, 24, 8, 1, 30001); }, 8,
+         1},
         // Sets of 20 from 30: few lines, but each covers millions of sets.
-        {"30 numbers E20 1 hiba 200 lines", randomKey(12, 30, 7, 200), 20, 1},
+        {"30 numbers E20 1 hiba 200 lines", [] { return randomKey(12, 30, 7, 200); }, 20, 1},
     };
-    for (const KeyCase& c : shared) {
+    for (KeyCase& c : shared) {
         benchmark::RegisterBenchmark(("literal/" + c.name).c_str(),
                                      [&c](benchmark::State& s) { runOnce(s, c, true); })
             ->Iterations(1)
@@ -303,7 +327,7 @@ int main(int argc, char** argv) {
             runOnce(s, c, false);
         })->Unit(benchmark::kMillisecond);
     }
-    for (const KeyCase& c : large) {
+    for (KeyCase& c : large) {
         benchmark::RegisterBenchmark(("fast/" + c.name).c_str(),
                                      [&c](benchmark::State& s) { runOnce(s, c, false); })
             ->Iterations(1)

@@ -285,6 +285,55 @@ TEST(Equivalence, DenserKeys) {
     }
 }
 
+// Larger keys with lines that repeat a number, lines with numbers off the range, and sets of
+// more than half the numbers, where the lines' subsets reach many levels.
+TEST(Equivalence, RepeatsAndHardShapes) {
+    struct Shape {
+        int s;
+        int lines;
+        int length;
+        int e;
+        int t;
+        int repeatEvery;  // a line in this many repeats a number (0: none)
+        int offEvery;     // a line in this many holds a 0 or 95 (0: none)
+    };
+    const std::vector<Shape> shapes = {
+        {10, 60, 6, 6, 1, 4, 0},  {12, 50, 7, 6, 2, 3, 7},  {11, 40, 8, 7, 2, 2, 0},
+        {14, 30, 7, 10, 1, 0, 0}, {14, 30, 7, 10, 1, 3, 5}, {13, 40, 6, 9, 2, 4, 0},
+        {7, 90, 5, 5, 0, 4, 0},   {12, 40, 9, 8, 3, 2, 6},  {15, 24, 4, 12, 1, 4, 0},
+    };
+    std::mt19937 rng(41);
+    for (const Shape& sh : shapes) {
+        for (int round = 0; round < 3; ++round) {
+            QStringList k;
+            for (int i = 0; i < sh.lines; ++i) {
+                std::vector<int> all(static_cast<std::size_t>(sh.s));
+                for (int v = 0; v < sh.s; ++v) {
+                    all[static_cast<std::size_t>(v)] = v + 1;
+                }
+                std::shuffle(all.begin(), all.end(), rng);
+                all.resize(static_cast<std::size_t>(sh.length));
+                if (sh.repeatEvery > 0 && i % sh.repeatEvery == 0) {
+                    all[0] = all[1];
+                    if (i % (2 * sh.repeatEvery) == 0) {
+                        all[2] = all[1];
+                    }
+                }
+                if (sh.offEvery > 0 && i % sh.offEvery == 1) {
+                    all.back() = i % 2 == 0 ? 0 : 95;
+                }
+                std::sort(all.begin(), all.end());
+                QString text;
+                for (const int v : all) {
+                    text += QStringLiteral("%1 ").arg(v, 2, 10, QLatin1Char('0'));
+                }
+                k.append(text);
+            }
+            compareAll(k, sh.e, sh.t);
+        }
+    }
+}
+
 // Sets of 20 from 90 number more than 64 bits hold, too many for the literal run: the answer is
 // worked out by hand. Lines of 5 with "4 hiba" cover every set that meets them, so a line goes
 // while the others still hold 71 numbers (a set of 20 cannot miss them all): the first three.
