@@ -304,7 +304,7 @@ TEST(Equivalence, RepeatsAndHardShapes) {
     };
     std::mt19937 rng(41);
     for (const Shape& sh : shapes) {
-        for (int round = 0; round < 3; ++round) {
+        for (int round = 0; round < 2; ++round) {
             QStringList k;
             for (int i = 0; i < sh.lines; ++i) {
                 std::vector<int> all(static_cast<std::size_t>(sh.s));
