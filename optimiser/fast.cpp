@@ -639,8 +639,7 @@ class LastTable final : public Engine {
     // Whether the table fits in memory and time; then everySetCovered may be called.
     bool fits() const {
         if (rows_.s() > 64 || rows_.rows() >= 0xFFFF ||
-            total_ > std::numeric_limits<std::uint32_t>::max() ||
-            inserts_ > insertLimit) {
+            total_ > std::numeric_limits<std::uint32_t>::max() || inserts_ > insertLimit) {
             return false;
         }
         const std::uint64_t first = binomial(rows_.s(), std::min(low_, e_));
@@ -877,6 +876,284 @@ class LastTable final : public Engine {
     std::vector<std::vector<std::uint64_t>> kept_;
 };
 
+// For keys of few lines whose sets hold most of the numbers: a depth-first walk over the
+// numbers a set leaves out, with a bit per line for each count of misses it has reached, so
+// that each set's covering lines come out as one mask. Lines are decided in blocks of 64: a
+// walk for each block collects, from the sets whose last coverer is in the block and which no
+// line kept before the block covers, the block's part of their coverers; a line of the block
+// stays when it is the last bit of such a part whose other bits are all lines deleted.
+class LineMasks final : public Engine {
+  public:
+    static constexpr std::uint64_t leafLimit = 200'000'000;
+
+    static bool applies(const KeyRows& rows, int e) {
+        const int out = rows.s() - e;
+        const std::uint64_t blocks = (static_cast<std::uint64_t>(rows.rows()) + 63) / 64;
+        return out >= 0 && out <= e && blocks <= 8 &&
+               mulCounts(binomial(rows.s(), out), blocks) <= leafLimit;
+    }
+
+    LineMasks(const KeyRows& rows, int e, int q, int t)
+        : s_(rows.s()),
+          m_(rows.s() - e),
+          levels_(t + 1),
+          words_((rows.rows() + 63) / 64),
+          rows_(rows.rows()) {
+        const std::size_t w = static_cast<std::size_t>(words_);
+        valid_.assign(w, 0);
+        for (int r = 0; r < rows_; ++r) {
+            valid_[static_cast<std::size_t>(r) / 64] |= std::uint64_t{1} << (r % 64);
+        }
+        // Misses before any number is left out: the row's columns off the numbers 1 to S.
+        start_.assign(static_cast<std::size_t>(levels_) * w, 0);
+        lines_.assign(static_cast<std::size_t>(s_ + 1) * static_cast<std::size_t>(levels_) * w, 0);
+        for (int r = 0; r < rows_; ++r) {
+            const std::uint64_t bit = std::uint64_t{1} << (r % 64);
+            const std::size_t word = static_cast<std::size_t>(r) / 64;
+            const int off = q + t - rows.suffix(r, 1);
+            for (int k = 1; k <= std::min(off, levels_); ++k) {
+                start_[static_cast<std::size_t>(k - 1) * w + word] |= bit;
+            }
+            for (int v = 1; v <= s_; ++v) {
+                const int weight = std::min(rows.weight(r, v), levels_);
+                if (weight > 0) {
+                    lines_[lineIndex(v, weight) + word] |= bit;
+                }
+            }
+        }
+        // reach_: per number v and count k, the lines whose weight from v to S is at least k.
+        reach_.assign(static_cast<std::size_t>(s_ + 2) * static_cast<std::size_t>(levels_) * w, 0);
+        heavy_.assign(w, 0);
+        top_.assign(static_cast<std::size_t>(s_ + 1), 0);
+        for (int r = 0; r < rows_; ++r) {
+            const std::uint64_t bit = std::uint64_t{1} << (r % 64);
+            const std::size_t word = static_cast<std::size_t>(r) / 64;
+            if (rows.maxWeight(r) > 1) {
+                heavy_[word] |= bit;
+            }
+            for (int v = 1; v <= s_; ++v) {
+                const int weight = rows.weight(r, v);
+                top_[static_cast<std::size_t>(v)] =
+                    std::max(top_[static_cast<std::size_t>(v)], std::min(weight, levels_));
+                for (int k = 1; k <= std::min(rows.suffix(r, v), levels_); ++k) {
+                    reach_[lineIndex(v, k) + word] |= bit;
+                }
+            }
+        }
+        state_.assign(static_cast<std::size_t>(m_ + 1) * static_cast<std::size_t>(levels_) * w, 0);
+        kept_.assign(w, 0);
+        must_.assign(w, 0);
+        cover_.assign(w, 0);
+    }
+
+    std::optional<bool> everySetCovered(Ticker& ticker) override {
+        if (!walk(0, ticker)) {
+            return std::nullopt;
+        }
+        return !uncovered_;
+    }
+
+    std::optional<bool> canDelete(int row, Ticker& ticker) override {
+        const int block = row / 64;
+        if (block != block_ && !walk(block, ticker)) {
+            return std::nullopt;
+        }
+        const int bit = row % 64;
+        const std::uint64_t self = std::uint64_t{1} << bit;
+        for (const std::uint64_t part : found_[static_cast<std::size_t>(bit)]) {
+            if ((part & ~self & kept_[static_cast<std::size_t>(block)]) == 0) {
+                kept_[static_cast<std::size_t>(block)] |= self;
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void remove(int) override {}
+
+  private:
+    std::size_t lineIndex(int v, int weight) const {
+        return (static_cast<std::size_t>(v) * static_cast<std::size_t>(levels_) +
+                static_cast<std::size_t>(weight - 1)) *
+               static_cast<std::size_t>(words_);
+    }
+    std::uint64_t* level(int depth, int k) {
+        return state_.data() +
+               (static_cast<std::size_t>(depth) * static_cast<std::size_t>(levels_) +
+                static_cast<std::size_t>(k - 1)) *
+                   static_cast<std::size_t>(words_);
+    }
+
+    bool walk(int block, Ticker& ticker) {
+        block_ = block;
+        ticker_ = &ticker;
+        stopped_ = false;
+        finished_ = false;
+        for (auto& parts : found_) {
+            parts.clear();
+        }
+        // The lines that must miss a set for it to count here: those kept before the block and
+        // every line after it.
+        for (int i = 0; i < words_; ++i) {
+            const auto u = static_cast<std::size_t>(i);
+            must_[u] = i < block ? kept_[u] : i > block ? valid_[u] : 0;
+        }
+        std::copy(start_.begin(), start_.end(), state_.begin());
+        step(0, 1);
+        if (stopped_) {
+            block_ = -1;
+            return false;
+        }
+        for (auto& parts : found_) {
+            std::sort(parts.begin(), parts.end());
+            parts.erase(std::unique(parts.begin(), parts.end()), parts.end());
+        }
+        return true;
+    }
+
+    // The misses of each line with number v left out too, from depth to depth + 1.
+    void leaveOut(int depth, int v) {
+        const std::size_t w = static_cast<std::size_t>(words_);
+        for (int k = levels_; k >= 1; --k) {
+            const std::uint64_t* old = level(depth, k);
+            std::uint64_t* now = level(depth + 1, k);
+            for (std::size_t i = 0; i < w; ++i) {
+                now[i] = old[i];
+            }
+            for (int weight = 1; weight <= top_[static_cast<std::size_t>(v)]; ++weight) {
+                const std::uint64_t* with = lines_.data() + lineIndex(v, weight);
+                const std::uint64_t* below = weight >= k ? valid_.data() : level(depth, k - weight);
+                for (std::size_t i = 0; i < w; ++i) {
+                    now[i] |= below[i] & with[i];
+                }
+            }
+        }
+    }
+
+    // Whether every line that must miss can still reach t + 1 misses with the numbers from
+    // `from` on, `left` of them still to be left out.
+    bool feasible(int depth, int from, int left) {
+        const std::size_t w = static_cast<std::size_t>(words_);
+        for (int k = 1; k <= levels_; ++k) {
+            // The lines k misses short: at least levels_ - k misses, not levels_ - k + 1.
+            const std::uint64_t* have = k == levels_ ? valid_.data() : level(depth, levels_ - k);
+            const std::uint64_t* more = level(depth, levels_ - k + 1);
+            const std::uint64_t* reach = reach_.data() + lineIndex(from, k);
+            for (std::size_t i = 0; i < w; ++i) {
+                const std::uint64_t shortOf = must_[i] & have[i] & ~more[i];
+                if ((shortOf & ~reach[i]) != 0 || (k > left && (shortOf & ~heavy_[i]) != 0)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    void step(int depth, int from) {
+        const std::size_t b = static_cast<std::size_t>(block_);
+        const std::uint64_t* top = level(depth, levels_);
+        if (block_ > 0 && (~top[b] & valid_[b]) == 0) {
+            return;  // no line of the block covers any set below
+        }
+        if (!feasible(depth, from, m_ - depth)) {
+            return;
+        }
+        if (depth == m_) {
+            leaf(top);
+            return;
+        }
+        if (depth + 1 == m_) {
+            // The last number left out: only the top level matters.
+            const std::size_t w = static_cast<std::size_t>(words_);
+            for (int v = from; v <= s_ && !stopped_ && !finished_; ++v) {
+                for (std::size_t i = 0; i < w; ++i) {
+                    cover_[i] = top[i];
+                }
+                for (int weight = 1; weight <= top_[static_cast<std::size_t>(v)]; ++weight) {
+                    const std::uint64_t* with = lines_.data() + lineIndex(v, weight);
+                    const std::uint64_t* below =
+                        weight >= levels_ ? valid_.data() : level(depth, levels_ - weight);
+                    for (std::size_t i = 0; i < w; ++i) {
+                        cover_[i] |= below[i] & with[i];
+                    }
+                }
+                leaf(cover_.data());
+            }
+            return;
+        }
+        for (int v = from; v <= s_ - (m_ - depth - 1) && !stopped_ && !finished_; ++v) {
+            leaveOut(depth, v);
+            step(depth + 1, v + 1);
+        }
+    }
+
+    void leaf(const std::uint64_t* top) {
+        if ((++leaves_ & 4095U) == 0 && !ticker_->poll()) {
+            stopped_ = true;
+            return;
+        }
+        int last = -1;
+        for (int i = words_ - 1; i >= 0; --i) {
+            const std::uint64_t cover =
+                ~top[static_cast<std::size_t>(i)] & valid_[static_cast<std::size_t>(i)];
+            if (cover != 0) {
+                last = i;
+                break;
+            }
+        }
+        if (last < 0) {
+            uncovered_ = true;
+            finished_ = block_ == 0;  // no line can go: nothing more to collect
+            return;
+        }
+        if (last != block_) {
+            return;
+        }
+        for (int i = 0; i < words_; ++i) {
+            if ((~top[static_cast<std::size_t>(i)] & must_[static_cast<std::size_t>(i)]) != 0) {
+                return;
+            }
+        }
+        const std::uint64_t part =
+            ~top[static_cast<std::size_t>(block_)] & valid_[static_cast<std::size_t>(block_)];
+        auto& parts = found_[static_cast<std::size_t>(63 - std::countl_zero(part))];
+        parts.push_back(part);
+        if (parts.size() >= compactAt_) {
+            std::sort(parts.begin(), parts.end());
+            parts.erase(std::unique(parts.begin(), parts.end()), parts.end());
+            compactAt_ = std::max(compactAt_, 2 * parts.size());
+        }
+    }
+
+    const int s_;
+    const int m_;
+    const int levels_;
+    const int words_;
+    const int rows_;
+    std::vector<std::uint64_t> valid_;
+    // Per level k (from 1 to t + 1): the lines with at least k misses, for no number left out.
+    std::vector<std::uint64_t> start_;
+    // Per number and weight: the lines holding the number that many times.
+    std::vector<std::uint64_t> lines_;
+    // Per depth and level: the lines with at least that many misses.
+    std::vector<std::uint64_t> state_;
+    std::vector<std::uint64_t> reach_;
+    // The lines that hold a number more than once, and per number the most times a line does.
+    std::vector<std::uint64_t> heavy_;
+    std::vector<int> top_;
+    std::vector<std::uint64_t> kept_;
+    std::vector<std::uint64_t> must_;
+    std::vector<std::uint64_t> cover_;
+    std::array<std::vector<std::uint64_t>, 64> found_{};
+    std::size_t compactAt_ = 1 << 20;
+    int block_ = -1;
+    bool uncovered_ = false;
+    bool stopped_ = false;
+    bool finished_ = false;
+    unsigned leaves_ = 0;
+    Ticker* ticker_ = nullptr;
+};
+
 // Searches for a set of E numbers that no row covers, for rows of distinct numbers from 1 to
 // S <= 64. The set is built in increasing order; once it holds q - 1 numbers of a row, the
 // rest of that row is struck out: one mask per (q - 1)-subset, the union of the rows holding it.
@@ -1023,22 +1300,37 @@ class MaskSearch {
 
 // The first line's question, whether the whole key covers every set, and the engine for the
 // checks that follow when it does.
-std::optional<bool> decideCoverage(const KeyRows& rows, int e, int q, Strategy strategy,
+std::optional<bool> decideCoverage(const KeyRows& rows, int e, int q, int t, Strategy strategy,
                                    std::size_t rankCache, std::unique_ptr<Engine>& engine, Way& way,
                                    Ticker& ticker) {
     const std::uint64_t total = binomial(rows.s(), e);
-    if (strategy == Strategy::Auto && coveredTotal(rows, e, q, total) < total) {
+    const bool automatic = strategy == Strategy::Auto;
+    if (automatic && coveredTotal(rows, e, q, total) < total) {
         way = Way::Tally;
         return false;
+    }
+    if (automatic || strategy == Strategy::Last) {
+        auto last = std::make_unique<LastTable>(rows, e, q, total);
+        if (last->fits()) {
+            engine = std::move(last);
+            way = Way::Last;
+        }
+    }
+    if (!engine && (automatic || strategy == Strategy::Lines) && LineMasks::applies(rows, e)) {
+        engine = std::make_unique<LineMasks>(rows, e, q, t);
+        way = Way::Lines;
+    }
+    if (engine) {
+        return engine->everySetCovered(ticker);
     }
     const bool table = SoleTable::fits(rows, total);
     // Walking every row's sets into the table costs their total; past this many, looking for
     // one set no row covers is tried first.
     constexpr std::uint64_t fillLimit = 400'000'000;
-    const bool search = (strategy == Strategy::Search ||
-                         (strategy == Strategy::Auto &&
-                          (!table || coveredTotal(rows, e, q, fillLimit + 1) > fillLimit))) &&
-                        MaskSearch::applies(rows, q);
+    const bool search =
+        (strategy == Strategy::Search ||
+         (automatic && (!table || coveredTotal(rows, e, q, fillLimit + 1) > fillLimit))) &&
+        MaskSearch::applies(rows, q);
     if (search) {
         const std::optional<bool> found = MaskSearch(rows, e, q).uncoveredExists(ticker);
         if (!found) {
@@ -1049,17 +1341,10 @@ std::optional<bool> decideCoverage(const KeyRows& rows, int e, int q, Strategy s
             return false;
         }
     }
-    auto last = strategy == Strategy::Auto || strategy == Strategy::Last
-                    ? std::make_unique<LastTable>(rows, e, q, total)
-                    : nullptr;
-    if (last && last->fits()) {
-        engine = std::move(last);
-        way = Way::Last;
-    } else if ((strategy == Strategy::Auto || strategy == Strategy::Table) && table) {
+    if ((automatic || strategy == Strategy::Table) && table) {
         engine = std::make_unique<SoleTable>(rows, e, q, total);
         way = Way::Table;
-    } else if ((strategy == Strategy::Auto || strategy == Strategy::Dense ||
-                strategy == Strategy::Table) &&
+    } else if ((automatic || strategy == Strategy::Dense || strategy == Strategy::Table) &&
                total <= denseLimit) {
         if (rows.rows() <= std::numeric_limits<std::uint16_t>::max()) {
             engine = std::make_unique<DenseEngine<std::uint16_t>>(rows, e, q, total, rankCache);
@@ -1086,6 +1371,8 @@ const char* wayName(Way way) {
             return "search";
         case Way::Last:
             return "last coverers";
+        case Way::Lines:
+            return "line masks";
         case Way::Table:
             return "table";
         case Way::Counts:
@@ -1160,8 +1447,8 @@ RunResult fastRun(RunHost& host, const RunParams& params, Pacer& pacer, Strategy
                 deletable.reset();
             } else if (!everyRowCovers) {
                 if (!everyCovered) {
-                    everyCovered = decideCoverage(*rows, e, q, strategy, rankCache, engine,
-                                                  result.way, ticker);
+                    everyCovered = decideCoverage(*rows, e, q, params.t, strategy, rankCache,
+                                                  engine, result.way, ticker);
                 }
                 if (!everyCovered) {
                     deletable.reset();

@@ -46,6 +46,7 @@ enum class Way {
     Tally,       // the lines cover fewer sets than there are, so none can go
     Search,      // a depth-first search over bit masks found a set no line covers
     Last,        // each set's last covering line, lifted from the lines' subsets
+    Lines,       // a bit per line, walking the numbers each set leaves out
     Table,       // a word per set: how many lines cover it and which one when it is one
     Counts,      // a count per set; each line's sets walked for its check
     Candidates,  // a depth-first search over the candidate lines for each check
@@ -84,7 +85,7 @@ class IntervalPacer final : public Pacer {
 
 // Which way the fast run decides coverage; Auto picks by the size of the problem. The others
 // force one way where it applies (Search, then Sparse for the checks, when every set is covered).
-enum class Strategy { Auto, Dense, Sparse, Table, Search, Last };
+enum class Strategy { Auto, Dense, Sparse, Table, Search, Last, Lines };
 
 // How many covered sets a run may remember from its counting pass (4 bytes each), so that its
 // later checks read them back instead of walking a line's sets again.

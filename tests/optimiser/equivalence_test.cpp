@@ -14,7 +14,8 @@ using testing::EveryPacer;
 using testing::RecordingHost;
 
 constexpr Strategy allStrategies[] = {Strategy::Auto,  Strategy::Dense,  Strategy::Sparse,
-                                      Strategy::Table, Strategy::Search, Strategy::Last};
+                                      Strategy::Table, Strategy::Search, Strategy::Last,
+                                      Strategy::Lines};
 
 struct Outcome {
     RunResult result;
@@ -298,9 +299,10 @@ TEST(Equivalence, RepeatsAndHardShapes) {
         int offEvery;     // a line in this many holds a 0 or 95 (0: none)
     };
     const std::vector<Shape> shapes = {
-        {10, 60, 6, 6, 1, 4, 0},  {12, 50, 7, 6, 2, 3, 7},  {11, 40, 8, 7, 2, 2, 0},
-        {14, 30, 7, 10, 1, 0, 0}, {14, 30, 7, 10, 1, 3, 5}, {13, 40, 6, 9, 2, 4, 0},
-        {7, 90, 5, 5, 0, 4, 0},   {12, 40, 9, 8, 3, 2, 6},  {15, 24, 4, 12, 1, 4, 0},
+        {10, 60, 6, 6, 1, 4, 0},  {13, 150, 6, 9, 2, 4, 0}, {12, 50, 7, 6, 2, 3, 7},
+        {11, 40, 8, 7, 2, 2, 0},  {14, 30, 7, 10, 1, 0, 0}, {14, 30, 7, 10, 1, 3, 5},
+        {13, 40, 6, 9, 2, 4, 0},  {7, 90, 5, 5, 0, 4, 0},   {12, 40, 9, 8, 3, 2, 6},
+        {15, 24, 4, 12, 1, 4, 0},
     };
     std::mt19937 rng(41);
     for (const Shape& sh : shapes) {
