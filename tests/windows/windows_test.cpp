@@ -67,6 +67,8 @@ constexpr double kProbeLateLimitMs = 300;
 class Scene {
   public:
     explicit Scene(std::string name) : name_(std::move(name)) {
+        // The programs' single-copy locks live in the folder, away from a copy the user runs.
+        QDir().mkpath(temp.path(QStringLiteral("lock")));
         const QDir assets(QStringLiteral(SUITE_ASSETS_DIR));
         for (const QString& file : assets.entryList(QDir::Files)) {
             QFile::copy(assets.filePath(file), temp.path(file));
@@ -451,7 +453,6 @@ druvan::FOKEP& druvanWindow(Scene& s, bool keyFiles) {
         s.temp.writeLines(QStringLiteral("keys/sajat.txt"),
                           {keyLine({1, 3, 5, 7, 9, 11, 13}), keyLine({2, 4, 6, 8, 10, 12, 14})});
     }
-    QDir().mkpath(s.temp.path(QStringLiteral("lock")));
     auto& program = s.keep(std::make_unique<druvan::Druvan>(
         s.temp.folder(), s.desktop, QStringLiteral("druvan"), s.temp.path(QStringLiteral("lock"))));
     if (!program.start()) {
@@ -636,6 +637,7 @@ TEST_P(WindowResponds, InARunningEventLoop) {
     testsupport::Watchdog watchdog(std::string("WindowResponds ") + c.name, 20s);
     Scene scene(c.name);
     c.show(scene);
+    EXPECT_FALSE(scene.desktop.endRequested()) << "the program ended";
     ASSERT_EQ(scene.seen().size(), 1U) << "the case showed no window";
     const Scene::Seen& seen = scene.seen().front();
     SCOPED_TRACE(seen.title);
