@@ -31,7 +31,12 @@ SingleCopy::SingleCopy(const QString& programName, const QString& lockDir)
 SingleCopy::~SingleCopy() = default;
 
 bool SingleCopy::acquire() {
-    return lock_->isLocked() || lock_->tryLock(0);
+    if (lock_->isLocked() || lock_->tryLock(0)) {
+        return true;
+    }
+    // Only a lock that another copy holds refuses. One that cannot be written (a full disk)
+    // says nothing about other copies, and must not keep the program from starting.
+    return lock_->error() != QLockFile::LockFailedError;
 }
 
 }  // namespace platform

@@ -16,7 +16,8 @@ class SingleCopy {
     explicit SingleCopy(const QString& programName, const QString& lockDir = QString());
     ~SingleCopy();
 
-    // True when no other copy holds the lock; this copy then holds it until destroyed.
+    // True when no other copy holds the lock; this copy then holds it until destroyed. A lock
+    // that cannot be written at all (a full disk) gives true without holding it.
     bool acquire();
 
     QString lockFilePath() const { return path_; }

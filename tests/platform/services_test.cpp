@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/fulldisk.h"
 #include "tests/support/qtprint.h"
 
 #include <set>
@@ -92,6 +93,22 @@ TEST(SingleCopy, SecondCopyRefusedWhileTheFirstRuns) {
     EXPECT_TRUE(other.acquire()) << "another program has a lock of its own";
     first.reset();
     EXPECT_TRUE(second.acquire()) << "free again once the first copy ended";
+}
+
+// A full disk says nothing about other copies: a lock that cannot be written lets the program
+// run, while a lock another copy holds still refuses.
+TEST(SingleCopy, AFullDiskIsNoOtherCopy) {
+    QTemporaryDir dir;
+    platform::SingleCopy first("zendra", dir.path());
+    ASSERT_TRUE(first.acquire());
+    const testsupport::ChildRun run = testsupport::runWithFileSizeLimit([&] {
+        platform::SingleCopy fresh("orbex", dir.path());
+        platform::SingleCopy second("zendra", dir.path());
+        return std::string(fresh.acquire() ? "runs" : "refused") + " " +
+               (second.acquire() ? "runs" : "refused");
+    });
+    ASSERT_TRUE(run.finished) << run.failure;
+    EXPECT_EQ(run.report, "runs refused");
 }
 
 TEST(SingleCopy, LockOfACrashedCopyIsTakenOver) {
