@@ -3,9 +3,12 @@ JOBS ?= $(shell nproc)
 BUILD := build
 BUILD_ASAN := build-asan
 BUILD_BENCH := build-bench
+BUILD_FUZZ := build-fuzz
+# Seconds each fuzz target runs in `make fuzz`.
+FUZZ_SECONDS ?= 60
 CTEST_ENV := QT_QPA_PLATFORM=offscreen
 
-.PHONY: setup build run test test-fast test-asan bench clean
+.PHONY: setup build run test test-fast test-asan bench fuzz clean
 
 setup:
 	@./tools/setup.sh
@@ -39,5 +42,13 @@ bench: setup
 		echo "== $$b"; $(CTEST_ENV) "$$b" || exit 1; \
 	done
 
+# Every fuzz target for FUZZ_SECONDS under libFuzzer (clang), new inputs merged into fuzz/corpus/.
+fuzz:
+	@./tools/setup.sh --fuzz
+	cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=Debug -DSUITE_SANITIZE=ON -DSUITE_FUZZ=ON \
+		-DCMAKE_CXX_COMPILER=clang++-14
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_targets
+	FUZZ_SECONDS=$(FUZZ_SECONDS) ./fuzz/run.sh $(BUILD_FUZZ)/fuzz
+
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_BENCH)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_BENCH) $(BUILD_FUZZ)

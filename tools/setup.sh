@@ -5,6 +5,11 @@ set -e
 # server, drive them with real input and look at their windows; qt6-translations-l10n: Qt's
 # own dialog texts in Hungarian.
 packages="cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xdotool libxcb1-dev qt6-translations-l10n"
+# --fuzz: also clang with its fuzzer and sanitizer runtimes, for `make fuzz` only; the tests
+# replay the fuzz corpora with g++ and need neither.
+if [ "$1" = "--fuzz" ]; then
+  packages="$packages clang-14 libclang-rt-14-dev"
+fi
 missing=""
 for p in $packages; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

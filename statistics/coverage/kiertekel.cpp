@@ -7,10 +7,10 @@
 #include "controls/columns.h"
 #include "controls/twips.h"
 #include "platform/desktop.h"
-#include "platform/textfile.h"
 #include "statistics/coverage/core/coverage.h"
 #include "statistics/coverage/core/keyfile.h"
 #include "statistics/coverage/pictures.h"
+#include "statistics/main/core/listfile.h"
 #include "statistics/main/orbex.h"
 
 #include <QMouseEvent>
@@ -580,19 +580,12 @@ void kiertekel::Command3D18_Click() {
     if (!path) {
         return;
     }
-    platform::TextReader reader;
-    if (!reader.open(*path)) {
+    const std::optional<QStringList> fields = readListFile(*path);
+    if (!fields) {
         return;
     }
-    QStringList fields;
-    QString field;
-    QString next;
-    while (reader.readField(next)) {
-        field = next;
-        fields.append(field);
-    }
-    List5.setItems(fields);
-    Text1.setText(QString::number(loadedLineSize(field)));
+    List5.setItems(*fields);
+    Text1.setText(QString::number(loadedLineSize(fields->isEmpty() ? QString() : fields->last())));
     List5.setHorizontalExtent(2 * List5.width());
 }
 

@@ -27,6 +27,19 @@ bool writeListFile(const platform::ProgramFolder& folder, int n, const QStringLi
     return writer.commit();
 }
 
+std::optional<QStringList> readListFile(const QString& path) {
+    platform::TextReader reader;
+    if (!reader.open(path)) {
+        return std::nullopt;
+    }
+    QStringList fields;
+    QString field;
+    while (reader.readField(field)) {
+        fields.append(field);
+    }
+    return fields;
+}
+
 QString listSavedMessage(const platform::ProgramFolder& folder, int n) {
     return QStringLiteral("A mentés az ") + QDir::toNativeSeparators(folder.path()) +
            QDir::separator() + QStringLiteral("LISTA") + common::formaz(n, QStringLiteral("000")) +

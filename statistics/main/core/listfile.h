@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace platform {
 class ProgramFolder;
 }
@@ -23,6 +25,10 @@ QString listFileName(int n);
 // written or closed.
 bool writeListFile(const platform::ProgramFolder& folder, int n, const QStringList& items,
                    QString& path);
+
+// Reads a list file back for the lower list of the evaluation window: every field, in file
+// order, up to the first read that fails. nullopt when the file cannot be opened.
+std::optional<QStringList> readListFile(const QString& path);
 
 // The report of a save: the success text names the file as the original spelled it (capitals,
 // the program folder and the platform's separator); the failure text names the file written.

@@ -1,0 +1,49 @@
+#!/bin/sh
+# Runs every fuzz target of a SUITE_FUZZ build for FUZZ_SECONDS (default 60) each, then merges
+# what it found into the committed corpus, minimised: inputs with names of their own (edge cases,
+# past findings) always stay; the fuzzer's own (named by their SHA-1) are replaced by the fewest
+# that reach the same code. Findings are saved in fuzz/findings/ and make the run fail; a fixed
+# finding goes into the corpus under a name of its own.
+# Usage: fuzz/run.sh BUILD_DIR/fuzz [target ...]
+set -u
+bin=$1
+shift
+here=$(cd "$(dirname "$0")" && pwd)
+seconds=${FUZZ_SECONDS:-60}
+targets=${*:-$(cd "$here/corpus" && ls)}
+mkdir -p "$here/findings"
+export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
+# The targets write their files into a scratch folder for every input: keep it in memory.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  export TMPDIR=/dev/shm
+fi
+failed=""
+for t in $targets; do
+  corpus="$here/corpus/$t"
+  scratch=$(mktemp -d)
+  echo "== fuzz_$t for ${seconds}s"
+  if ! "$bin/fuzz_$t" -max_total_time="$seconds" -max_len=4096 -timeout=20 \
+      -artifact_prefix="$here/findings/$t-" -print_final_stats=1 "$scratch" "$corpus" \
+      >"$here/findings/$t.log" 2>&1; then
+    failed="$failed $t"
+    grep -E "runtime error|property failed|ERROR: " "$here/findings/$t.log" | head -n 5
+  fi
+  grep -E "^#[0-9]+.*DONE" "$here/findings/$t.log" | tail -n 1
+  minimal=$(mktemp -d)
+  if "$bin/fuzz_$t" -merge=1 -max_len=4096 -timeout=20 -artifact_prefix="$here/findings/$t-" \
+      "$minimal" "$corpus" "$scratch" >"$here/findings/$t-merge.log" 2>&1; then
+    named=$(find "$corpus" -type f ! -regex '.*/[0-9a-f]\{40\}' -exec sha1sum {} + | cut -c1-40)
+    find "$corpus" -type f -regex '.*/[0-9a-f]\{40\}' -delete
+    for f in "$minimal"/*; do
+      [ -f "$f" ] || continue
+      echo "$named" | grep -q "$(basename "$f")" || cp "$f" "$corpus/"
+    done
+  fi
+  echo "   corpus: $(ls "$corpus" | wc -l) inputs"
+  rm -rf "$scratch" "$minimal"
+done
+if [ -n "$failed" ]; then
+  echo "fuzz findings in:$failed (see fuzz/findings/)"
+  exit 1
+fi
+echo "no findings"
