@@ -10,14 +10,6 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace {
-
-QString throughCodePage(const QString& text) {
-    return platform::decodeCp1250(platform::encodeCp1250(text));
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzsupport::Input input(data, size);
     const std::uint8_t steer = input.byte();
@@ -63,9 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The Delete rewrite keeps the other lines as they were.
     QStringList kept;
     for (const QString& field : *fields) {
-        if (!field.startsWith(QLatin1Char(' ')) && !field.startsWith(QLatin1Char('\t')) &&
-            !field.startsWith(QLatin1Char('"')) && !field.contains(QLatin1Char(',')) &&
-            !field.contains(QLatin1Char('\r')) && !field.contains(QLatin1Char('\n'))) {
+        if (fuzzsupport::keepsItsText(field)) {
             kept.append(field);
         }
     }
@@ -74,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(rewritten.has_value());
     FUZZ_CHECK(rewritten->size() == kept.size());
     for (qsizetype i = 0; i < kept.size(); ++i) {
-        FUZZ_CHECK(rewritten->at(i) == throughCodePage(kept[i]));
+        FUZZ_CHECK(rewritten->at(i) == fuzzsupport::throughCodePage(kept[i]));
     }
 
     // A marking file saved loads back as the same marks.

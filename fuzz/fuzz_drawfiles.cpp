@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(back.size() == lines.size());
         for (qsizetype k = 0; k < lines.size(); ++k) {
             if (!lines[k].contains(QLatin1Char('"'))) {
-                FUZZ_CHECK(back[k] == platform::decodeCp1250(platform::encodeCp1250(lines[k])));
+                FUZZ_CHECK(back[k] == fuzzsupport::throughCodePage(lines[k]));
             }
         }
     }
@@ -87,6 +87,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(orbex::writeNote(folder, note));
     const std::optional<QString> noteBack = orbex::readNote(folder);
     FUZZ_CHECK(noteBack.has_value());
-    FUZZ_CHECK(*noteBack == platform::decodeCp1250(platform::encodeCp1250(note)));
+    FUZZ_CHECK(*noteBack == fuzzsupport::throughCodePage(note));
     return 0;
 }

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(back.has_value());
     FUZZ_CHECK(back->size() == items.size());
     for (qsizetype i = 0; i < items.size(); ++i) {
-        FUZZ_CHECK(back->at(i) == platform::decodeCp1250(platform::encodeCp1250(items[i])));
+        FUZZ_CHECK(back->at(i) == fuzzsupport::throughCodePage(items[i]));
     }
     return 0;
 }

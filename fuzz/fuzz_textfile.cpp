@@ -45,14 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readAll(rest, steer);
     readAll(input.all(), static_cast<std::uint8_t>(~steer));
 
-    // A file passed through unchanged keeps its bytes; a byte the table cannot name decodes to
-    // the replacement character and is then written as '?'.
-    const QString decoded = platform::decodeCp1250(rest);
-    if (!decoded.contains(QChar(0xFFFD))) {
-        FUZZ_CHECK(platform::encodeCp1250(decoded) == rest);
-    }
-    FUZZ_CHECK(platform::decodeCp1250(platform::encodeCp1250(decoded)) ==
-               QString(decoded).replace(QChar(0xFFFD), QLatin1Char('?')));
+    // A file passed through unchanged keeps its bytes, every byte value included.
+    FUZZ_CHECK(platform::encodeCp1250(platform::decodeCp1250(rest)) == rest);
 
     // What the writer writes, the reader gives back: quoted records by fields, plain lines by
     // lines, whatever the texts hold apart from line ends, quotes and commas.
@@ -75,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(reader.isOpen());
     // Code points CP1250 lacks are written as '?': compare with what the table makes of them.
     for (const QString& text : texts) {
-        const QString expected = platform::decodeCp1250(platform::encodeCp1250(text));
+        const QString expected = fuzzsupport::throughCodePage(text);
         QString got;
         FUZZ_CHECK((steer & 2) ? reader.readLine(got) : reader.readField(got));
         if (steer & 2) {

@@ -13,17 +13,6 @@
 
 namespace {
 
-QString throughCodePage(const QString& text) {
-    return platform::decodeCp1250(platform::encodeCp1250(text));
-}
-
-// A line a plain key line gives back: no blank or quote in front, no comma, no line end.
-bool keepsItsText(const QString& line) {
-    return !line.startsWith(QLatin1Char(' ')) && !line.startsWith(QLatin1Char('\t')) &&
-           !line.startsWith(QLatin1Char('"')) && !line.contains(QLatin1Char(',')) &&
-           !line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n'));
-}
-
 struct Outcome {
     tomvik::RunResult result;
     std::vector<std::string> trace;
@@ -81,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A key saved reads back the same.
     QStringList kept;
     for (const QString& line : *key) {
-        if (keepsItsText(line)) {
+        if (fuzzsupport::keepsItsText(line)) {
             kept.append(line);
         }
     }
@@ -91,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(back.has_value());
     FUZZ_CHECK(back->size() == kept.size());
     for (qsizetype i = 0; i < kept.size(); ++i) {
-        FUZZ_CHECK(back->at(i) == throughCodePage(kept[i]));
+        FUZZ_CHECK(back->at(i) == fuzzsupport::throughCodePage(kept[i]));
     }
 
     // The catalogue: read line by line; saved, it reads back the same.
@@ -106,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const tomvik::Catalogue again = tomvik::loadCatalogue(catCopy);
     FUZZ_CHECK(again.lines.size() == catalogue.lines.size());
     for (qsizetype i = 0; i < catalogue.lines.size(); ++i) {
-        FUZZ_CHECK(again.lines[i] == throughCodePage(catalogue.lines[i]));
+        FUZZ_CHECK(again.lines[i] == fuzzsupport::throughCodePage(catalogue.lines[i]));
     }
 
     // On a small key the fast run deletes the same lines as the literal one. The window starts

@@ -111,4 +111,14 @@ QStringList plainLines(const QByteArray& bytes) {
     return lines;
 }
 
+QString throughCodePage(const QString& text) {
+    return platform::decodeCp1250(platform::encodeCp1250(text));
+}
+
+bool keepsItsText(const QString& line) {
+    return !line.startsWith(QLatin1Char(' ')) && !line.startsWith(QLatin1Char('\t')) &&
+           !line.startsWith(QLatin1Char('"')) && !line.contains(QLatin1Char(',')) &&
+           !line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n'));
+}
+
 }  // namespace fuzzsupport

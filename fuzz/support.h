@@ -48,4 +48,10 @@ class Input {
 QString plainText(const QByteArray& bytes);
 QStringList plainLines(const QByteArray& bytes);
 
+// A text as it comes back from a file: characters CP1250 lacks become '?'.
+QString throughCodePage(const QString& text);
+// A field or line that a writer of plain lines gives back as it was: nothing in front that the
+// reader skips or takes for a quote, no comma, no line end.
+bool keepsItsText(const QString& line);
+
 }  // namespace fuzzsupport
