@@ -146,9 +146,6 @@ void markNumbers(orbex::KENO& w) {
     }
 }
 
-const char* const kCoverageMessagePending =
-    "the coverage windows do not yet say when a key file or huzas.txt cannot be saved";
-
 std::vector<Writer> writers() {
     std::vector<Writer> table;
 
@@ -327,9 +324,7 @@ std::vector<Writer> writers() {
                          s.desktop.answerMessage(MsgResult::Ok);
                          w.Command3D14_Click();
                      },
-                     savingFailed("ykulcs.txt"),
-                     false,
-                     kCoverageMessagePending});
+                     savingFailed("ykulcs.txt")});
     table.push_back({"KeyFileAppend",
                      {"ykulcs.txt"},
                      coverageFixture,
@@ -338,9 +333,7 @@ std::vector<Writer> writers() {
                          markNumbers(w);
                          w.Command3D15_Click();
                      },
-                     savingFailed("ykulcs.txt"),
-                     false,
-                     kCoverageMessagePending});
+                     savingFailed("ykulcs.txt")});
     table.push_back({"KeyFileDelete",
                      {"xkulcs.txt"},
                      [coverageFixture](Session& s) {
@@ -350,9 +343,7 @@ std::vector<Writer> writers() {
                          w.List4.setListIndex(1);
                      },
                      [](Session& s) { s.orbex().kiertekelForm().List4_KeyUp(Qt::Key_Delete); },
-                     savingFailed("xkulcs.txt"),
-                     false,
-                     kCoverageMessagePending});
+                     savingFailed("xkulcs.txt")});
     table.push_back({"CoverageKilep",
                      {"huzas.txt"},
                      [coverageFixture](Session& s) {
@@ -360,9 +351,7 @@ std::vector<Writer> writers() {
                          s.orbex().showKENO();
                      },
                      [](Session& s) { s.orbex().KENOForm().Command3D3_Click(); },
-                     savingFailed("huzas.txt"),
-                     false,
-                     kCoverageMessagePending});
+                     savingFailed("huzas.txt")});
     table.push_back({"MarkingFile",
                      {"jeloles.txt"},
                      [coverageFixture](Session& s) {
