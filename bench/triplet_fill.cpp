@@ -1,11 +1,16 @@
-// The fill of the triplet store over a 5000-week archive, and the full-store queries.
+// The fill of the triplet store over a 5000-week archive, by the counter alone and through
+// the "Triádok gen." button of the triplet window, and the full-store queries.
 #include "platform/recordfile.h"
+#include "statistics/main/orbex.h"
 #include "statistics/triplets/core/queries.h"
 #include "statistics/triplets/core/store.h"
+#include "statistics/triplets/triad.h"
+#include "tests/support/scripteddesktop.h"
 #include "tests/support/tempprogramfolder.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QStringList>
 
 namespace {
@@ -25,9 +30,24 @@ QStringList archive(int weeks) {
     return lines;
 }
 
-// One fill of the triplet store over 5000 weeks by the given counter, from an empty store.
-template <typename Count>
-void fillStore5000Weeks(benchmark::State& state, Count count) {
+// The fill over 5000 weeks from an empty store: reading, counting and writing back the store.
+void BM_FillStore5000Weeks(benchmark::State& state) {
+    testsupport::TempProgramFolder temp;
+    const QStringList lines = archive(5000);
+    for (auto _ : state) {
+        state.PauseTiming();
+        orbex::regenerateTripletStore(temp.folder());
+        state.ResumeTiming();
+        const orbex::FillResult result = orbex::fillTripletStore(temp.folder(), lines, 0);
+        if (result.outcome != orbex::FillOutcome::Counted) {
+            state.SkipWithError("the fill did not count");
+        }
+    }
+}
+BENCHMARK(BM_FillStore5000Weeks)->Unit(benchmark::kMillisecond);
+
+// The reference: every triplet of every draw read and written in the store itself.
+void BM_FillStore5000WeeksRecordByRecord(benchmark::State& state) {
     testsupport::TempProgramFolder temp;
     const QStringList lines = archive(5000);
     for (auto _ : state) {
@@ -36,36 +56,59 @@ void fillStore5000Weeks(benchmark::State& state, Count count) {
         state.ResumeTiming();
         platform::RecordFile store(orbex::tripletStorePath(temp.folder()),
                                    orbex::tripletRecordLength);
-        benchmark::DoNotOptimize(count(store, lines, 0));
+        benchmark::DoNotOptimize(orbex::countArchiveLinesRecordByRecord(store, lines, 0));
         store.close();
     }
 }
-
-void BM_FillStore5000Weeks(benchmark::State& state) {
-    fillStore5000Weeks(state, [](auto& store, const auto& lines, int week) {
-        return orbex::countArchiveLines(store, lines, week);
-    });
-}
-BENCHMARK(BM_FillStore5000Weeks)->Unit(benchmark::kMillisecond);
-
-// The reference: every triplet of every draw read and written in the store itself.
-void BM_FillStore5000WeeksRecordByRecord(benchmark::State& state) {
-    fillStore5000Weeks(state, [](auto& store, const auto& lines, int week) {
-        return orbex::countArchiveLinesRecordByRecord(store, lines, week);
-    });
-}
 BENCHMARK(BM_FillStore5000WeeksRecordByRecord)->Unit(benchmark::kMillisecond);
+
+// "Triádok gen." as the user presses it, the window shown: reading orbex.arh, the fill, the
+// progress label and the store and het.txt written. Goal: under 100 ms.
+void BM_TriadokGen5000Weeks(benchmark::State& state) {
+    testsupport::TempProgramFolder temp;
+    temp.writeLines(QStringLiteral("orbex.arh"), archive(5000), true);
+    testsupport::ScriptedDesktop desktop;
+    orbex::Orbex::Options options;
+    options.lockDir = temp.path(QStringLiteral("lock"));
+    orbex::Orbex app(temp.folder(), desktop, options);
+    orbex::triad& window = app.triadForm();
+    window.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        state.PauseTiming();
+        orbex::regenerateTripletStore(temp.folder());
+        desktop.answerMessage(platform::MsgResult::Ok);
+        desktop.clearCalls();
+        state.ResumeTiming();
+        window.Command3D3_Click();
+        state.PauseTiming();
+        if (desktop.messageTexts().size() != 1 || !temp.readFile("het.txt").startsWith("5000")) {
+            state.SkipWithError("the fill did not count every week");
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TriadokGen5000Weeks)->Unit(benchmark::kMillisecond);
 
 void BM_MostDrawn(benchmark::State& state) {
     testsupport::TempProgramFolder temp;
     orbex::regenerateTripletStore(temp.folder());
     for (auto _ : state) {
-        platform::RecordFile store(orbex::tripletStorePath(temp.folder()),
-                                   orbex::tripletRecordLength);
-        benchmark::DoNotOptimize(orbex::mostDrawn(store, 0));
+        const auto store = orbex::openTripletStoreForReading(temp.folder());
+        benchmark::DoNotOptimize(orbex::mostDrawn(*store, 0));
     }
 }
 BENCHMARK(BM_MostDrawn)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    }
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

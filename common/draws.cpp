@@ -3,6 +3,8 @@
 #include "common/numbers.h"
 #include "platform/textfile.h"
 
+#include <algorithm>
+
 namespace common {
 
 namespace {
@@ -75,10 +77,15 @@ int huzassorNumber(const QString& line, int i) {
     return slotNumber(line, 5 + 3 * (i - 1));
 }
 
+int serialNumber(const QString& text) {
+    constexpr int limit = 99999;
+    return std::clamp(toInt(ertek(text)), -limit, limit);
+}
+
 Huzas readHuzassor(const QString& line) {
     Huzas h;
     h.serialText = left(line, 4);
-    h.serial = toInt(ertek(h.serialText));
+    h.serial = serialNumber(h.serialText);
     for (int i = 1; i <= 7; ++i) {
         h.numbers[static_cast<std::size_t>(i - 1)] = huzassorNumber(line, i);
     }

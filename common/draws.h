@@ -55,6 +55,11 @@ QString huzasparRenumbered(const QString& line, int serial);
 QString huzassorText(int serial, const QString& half);
 QString huzassorText(int serial, const std::array<int, 7>& numbers);
 
+// The serial of a draw file's line as a number: the ertek of its text, held within +-99999 so
+// that the gaps and sums the views take of serials cannot overflow, whatever a foreign file
+// holds ("1E99"). A serial of up to five digits keeps its value.
+int serialNumber(const QString& text);
+
 // One single draw as its readers take it.
 struct Huzas {
     QString serialText;  // columns 1-4, as they stand

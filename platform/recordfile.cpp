@@ -6,9 +6,11 @@
 
 namespace platform {
 
-RecordFile::RecordFile(const QString& path, int recordLength)
+RecordFile::RecordFile(const QString& path, int recordLength, Access access)
     : file_(std::make_unique<QFile>(path)), recordLength_(recordLength) {
-    if (recordLength_ < 2 || !file_->open(QIODevice::ReadWrite)) {
+    const QIODevice::OpenMode mode =
+        access == Access::ReadOnly ? QIODevice::ReadOnly : QIODevice::ReadWrite;
+    if (recordLength_ < 2 || !file_->open(mode)) {
         file_.reset();
     }
 }
@@ -25,18 +27,39 @@ qint64 RecordFile::recordCount() const {
     return file_ ? file_->size() / recordLength_ : 0;
 }
 
+QByteArray RecordFile::encodeRecord(const QString& text, int recordLength) {
+    const QByteArray bytes = encodeCp1250(text);
+    if (recordLength < 2 || bytes.size() > recordLength - 2) {
+        return {};
+    }
+    QByteArray data(recordLength, '\0');
+    data[0] = static_cast<char>(bytes.size() & 0xFF);
+    data[1] = static_cast<char>((bytes.size() >> 8) & 0xFF);
+    data.replace(2, bytes.size(), bytes);
+    return data;
+}
+
+bool RecordFile::decodeRecord(const QByteArray& record, QString& text) {
+    if (record.size() < 2) {
+        return false;
+    }
+    const int length =
+        static_cast<unsigned char>(record.at(0)) | (static_cast<unsigned char>(record.at(1)) << 8);
+    if (length > record.size() - 2) {
+        return false;
+    }
+    text = decodeCp1250(record.mid(2, length));
+    return true;
+}
+
 bool RecordFile::put(qint64 record, const QString& text) {
     if (!file_ || record < 1) {
         return false;
     }
-    const QByteArray bytes = encodeCp1250(text);
-    if (bytes.size() > recordLength_ - 2) {
+    const QByteArray data = encodeRecord(text, recordLength_);
+    if (data.isEmpty()) {
         return false;
     }
-    QByteArray data(recordLength_, '\0');
-    data[0] = static_cast<char>(bytes.size() & 0xFF);
-    data[1] = static_cast<char>((bytes.size() >> 8) & 0xFF);
-    data.replace(2, bytes.size(), bytes);
     if (!file_->seek((record - 1) * recordLength_) || file_->write(data) != data.size()) {
         failed_ = true;
         return false;
@@ -55,13 +78,7 @@ bool RecordFile::get(qint64 record, QString& text) {
     if (data.size() != recordLength_) {
         return false;
     }
-    const int length =
-        static_cast<unsigned char>(data.at(0)) | (static_cast<unsigned char>(data.at(1)) << 8);
-    if (length > recordLength_ - 2) {
-        return false;
-    }
-    text = decodeCp1250(data.mid(2, length));
-    return true;
+    return decodeRecord(data, text);
 }
 
 bool RecordFile::close() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -11,10 +12,13 @@ namespace platform {
 // A file of fixed-length records, addressed by record number from 1. A record holds a text:
 // its length as 2 bytes little-endian, then its CP1250 characters, the rest of the record zero.
 // Opening never truncates: a missing file is created, an existing one is read and written in
-// place, record by record.
+// place, record by record. A file opened for reading only is never created or written, so a
+// read-only file can still be read.
 class RecordFile {
   public:
-    RecordFile(const QString& path, int recordLength);
+    enum class Access { ReadWrite, ReadOnly };
+
+    RecordFile(const QString& path, int recordLength, Access access = Access::ReadWrite);
     ~RecordFile();
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
@@ -33,6 +37,11 @@ class RecordFile {
 
     // Flushes and closes; false when any write failed.
     bool close();
+
+    // One record's bytes holding the text; empty when the text does not fit the record.
+    static QByteArray encodeRecord(const QString& text, int recordLength);
+    // The text held in one record's bytes; false (target kept) when its length does not fit.
+    static bool decodeRecord(const QByteArray& record, QString& text);
 
   private:
     std::unique_ptr<QFile> file_;

@@ -16,6 +16,7 @@
 #include "statistics/triplets/notriad.h"
 #include "statistics/triplets/valaszt.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QStyle>
@@ -39,6 +40,12 @@ const QColor kRed = bgr(0x000000FF);
 const QColor kGrey = bgr(0x00808080);
 
 const QString kTriadmName = QStringLiteral("triadm.txt");
+
+constexpr qint64 kProgressMillis = 100;
+
+QString saveFailure(const QString& name) {
+    return QStringLiteral("Hiba a ") + name + QStringLiteral(" mentésekor - sikertelen mentés !");
+}
 
 QString storeMessage() {
     return QStringLiteral("Nincs a számhármas állomány begenerálva !") + QChar(u'\r') +
@@ -344,20 +351,26 @@ void triad::Command3D2_Click() {
         return;
     }
     desktop.setBusy(true);
-    const std::optional<int> written = regenerateTripletStore(app_.folder());
+    const Regeneration done = regenerateTripletStore(app_.folder());
     desktop.setBusy(false);
-    if (written) {
-        Label4.setCaption(QString::number(*written));
+    switch (done) {
+        case Regeneration::Written:
+            Label4.setCaption(QString::number(tripletCount));
+            break;
+        case Regeneration::WeekNotDeleted:
+            critical(QStringLiteral("A het.txt nem törölhető - az újragenerálás elmaradt !"));
+            break;
+        case Regeneration::StoreNotSaved:
+            critical(saveFailure(QString::fromLatin1(tripletStoreName)));
+            break;
     }
 }
 
 void triad::Command3D3_Click() {
     platform::Desktop& desktop = app_.desktop();
     if (!tripletStorePresent(app_.folder())) {
-        desktop.messageBox(QStringLiteral("Nincs az *üres* számhármas állomány begenerálva !") +
-                               QChar(u'\r') +
-                               QStringLiteral("Indítsa először az *Ujragenerálást* !"),
-                           MsgIcon::Critical, MsgButtons::Ok, kSoftTitle);
+        critical(QStringLiteral("Nincs az *üres* számhármas állomány begenerálva !") +
+                 QChar(u'\r') + QStringLiteral("Indítsa először az *Ujragenerálást* !"));
         return;
     }
     if (desktop.messageBox(QStringLiteral("Biztos, hogy a BEGENERÁLÁST akarja ?"),
@@ -371,25 +384,57 @@ void triad::Command3D3_Click() {
 
     QStringList lines;
     if (!common::readDrawRecords(app_.folder().programFile(QStringLiteral("orbex.arh")), lines)) {
-        desktop.messageBox(QStringLiteral("Nem találom a ORBEX.ARH file-t !"), MsgIcon::Critical,
-                           MsgButtons::Ok, kSoftTitle);
-        desktop.endProgram();
+        critical(QStringLiteral("Nem találom a ORBEX.ARH file-t !"));
         return;
     }
     desktop.setBusy(true);
-    platform::RecordFile store(tripletStorePath(app_.folder()), tripletRecordLength);
-    std::optional<int> last;
-    if (store.isOpen()) {
-        last = countArchiveLines(store, lines, w, [this](const QString& serial) {
-            Label3.setCaption(serial);
+    // The week being read is redrawn about ten times a second, not for every line: a whole
+    // archive takes well under a second.
+    QElapsedTimer shown;
+    QString reading = Label3.caption();
+    const FillResult result = fillTripletStore(app_.folder(), lines, w, [&](const QString& serial) {
+        reading = serial;
+        if (!shown.isValid() || shown.elapsed() >= kProgressMillis) {
+            Label3.setCaption(reading);
             Label3.repaint();
-        });
-        store.close();
-    }
-    if (last && *last > w) {
-        writeCountedWeek(app_.folder(), *last);
-    }
+            shown.restart();
+        }
+    });
+    Label3.setCaption(reading);
     desktop.setBusy(false);
+
+    const QString regenerate =
+        QStringLiteral("Indítsa először az *Ujragenerálást*, majd a begenerálást !");
+    switch (result.outcome) {
+        case FillOutcome::Counted:
+        case FillOutcome::NothingNew:
+            break;
+        case FillOutcome::ArchiveBehind:
+            desktop.messageBox(QStringLiteral("Az ORBEX.ARH rövidebb, mint a het.txt szerint "
+                                              "már begenerált %1. hét !")
+                                       .arg(w) +
+                                   QChar(u'\r') + regenerate,
+                               MsgIcon::Exclamation, MsgButtons::Ok, kSoftTitle);
+            break;
+        case FillOutcome::StoreAhead:
+            critical(QStringLiteral("A számhármas állomány és a het.txt nem egyezik !") +
+                     QChar(u'\r') + regenerate);
+            break;
+        case FillOutcome::StoreUnreadable:
+            critical(QStringLiteral("Hiba a %1 olvasásakor - a begenerálás elmaradt !")
+                         .arg(QString::fromLatin1(tripletStoreName)));
+            break;
+        case FillOutcome::StoreNotSaved:
+            critical(saveFailure(QString::fromLatin1(tripletStoreName)));
+            break;
+        case FillOutcome::WeekNotSaved:
+            critical(saveFailure(QString::fromLatin1(tripletWeekName)));
+            break;
+    }
+}
+
+void triad::critical(const QString& text) {
+    app_.desktop().messageBox(text, MsgIcon::Critical, MsgButtons::Ok, kSoftTitle);
 }
 
 // --- the queries --------------------------------------------------------------------------
@@ -412,11 +457,10 @@ void triad::Command3D4_Click() {
     }
     platform::Desktop& desktop = app_.desktop();
     desktop.setBusy(true);
-    platform::RecordFile store(tripletStorePath(app_.folder()), tripletRecordLength);
+    const std::unique_ptr<platform::RecordFile> store = openTripletStoreForReading(app_.folder());
     TripletsOfNumber found;
-    if (store.isOpen()) {
-        found = tripletsOfNumber(store, x);
-        store.close();
+    if (store->isOpen()) {
+        found = tripletsOfNumber(*store, x);
     }
     List7.setItems(found.list7);
     List8.setItems(found.list8);
@@ -466,7 +510,7 @@ void triad::Command3D5_Click() {
         return;
     }
     desktop.setBusy(true);
-    platform::RecordFile store(tripletStorePath(app_.folder()), tripletRecordLength);
+    const std::unique_ptr<platform::RecordFile> store = openTripletStoreForReading(app_.folder());
     List9.clear();
     const common::ErtekResult threshold = common::ertekChecked(Text7.text());
     double h = threshold.value;
@@ -475,12 +519,11 @@ void triad::Command3D5_Click() {
         Text7.setText(QStringLiteral("10"));
     }
     QStringList rows;
-    if (store.isOpen()) {
-        rows = mostDrawn(store, h, [this](int r) {
+    if (store->isOpen()) {
+        rows = mostDrawn(*store, h, [this](int r) {
             Label7.setCaption(QString::number(r));
             Label7.repaint();
         });
-        store.close();
     }
     List9.setItems(rows);
     Label7.setCaption(QString::number(tripletCount));
@@ -509,12 +552,11 @@ void triad::Command3D7_Click() {
         return;
     }
     platform::Desktop& desktop = app_.desktop();
-    platform::RecordFile store(tripletStorePath(app_.folder()), tripletRecordLength);
+    const std::unique_ptr<platform::RecordFile> store = openTripletStoreForReading(app_.folder());
     desktop.setBusy(true);
     QStringList rows;
-    if (store.isOpen()) {
-        rows = leastDrawn(store);
-        store.close();
+    if (store->isOpen()) {
+        rows = leastDrawn(*store);
     }
     List5.setItems(rows);
     Label6.setCaption(common::szamszoveg(List5.count()));

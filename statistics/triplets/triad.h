@@ -95,6 +95,7 @@ class triad : public controls::Form {
     void neverDrawn(int k);
     static void step(controls::TextBox& box, int delta);
     bool storeMissingForQuery();
+    void critical(const QString& text);
 
     Orbex& app_;
 };

@@ -176,4 +176,11 @@ TEST_F(LifePathWindow, SpinButtonStepsWithinOneToThirtyFive) {
     EXPECT_EQ(main().Text1.text(), "");
 }
 
+TEST(LifePath, ForeignSerialsDoNotOverflowTheGaps) {
+    Table<int, 0, 10000> grafsor;
+    const orbex::LifePath path =
+        lifePath({"-1E9 01 02 03 04 05 06 07", "1E99 01 02 03 04 05 06 07"}, 1, grafsor);
+    EXPECT_TRUE(path.List9.join('|').contains("199998")) << path.List9.join('|').toStdString();
+}
+
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 namespace {
 
 using namespace orbex;
@@ -88,9 +90,9 @@ class TripletStore : public ::testing::Test {
         return text;
     }
     std::optional<int> fill(const QStringList& lines, int counted = 0) {
-        platform::RecordFile file(tripletStorePath(temp.folder()), tripletRecordLength);
-        auto last = countArchiveLines(file, lines, counted);
-        file.close();
+        QByteArray store = temp.readFile("orbex3.txt");
+        auto last = countArchiveLines(store, lines, counted);
+        temp.writeFile("orbex3.txt", store);
         return last;
     }
     testsupport::TempProgramFolder temp;
@@ -99,7 +101,7 @@ class TripletStore : public ::testing::Test {
 TEST_F(TripletStore, RegenerationWritesEmptyRecordsAndDeletesWeek) {
     temp.writeFile("orbex3.txt", QByteArray(100000, 'x'));
     temp.writeFile("het.txt", "12\r\n");
-    EXPECT_EQ(regenerateTripletStore(temp.folder()), std::optional<int>(6545));
+    EXPECT_EQ(regenerateTripletStore(temp.folder()), Regeneration::Written);
     const QByteArray bytes = temp.readFile("orbex3.txt");
     ASSERT_EQ(bytes.size(), 52360);
     for (int r = 0; r < 6545; ++r) {
@@ -123,9 +125,36 @@ TEST_F(TripletStore, FillCountsBothDrawsWithTheirSerials) {
     // Nothing newer than the counted week: nothing changes.
     EXPECT_FALSE(fill(archive, 1).has_value());
     EXPECT_EQ(record(1), "020002");
-    EXPECT_TRUE(writeCountedWeek(temp.folder(), 1));
+}
+
+TEST_F(TripletStore, FillWritesStoreAndWeekTogether) {
+    regenerateTripletStore(temp.folder());
+    const QStringList archive = {archiveLine(1, {1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 8})};
+    FillResult result = fillTripletStore(temp.folder(), archive, 0);
+    EXPECT_EQ(result.outcome, FillOutcome::Counted);
+    EXPECT_EQ(result.lastWeek, 1);
+    EXPECT_EQ(record(1), "020002");
     EXPECT_EQ(temp.readFile("het.txt"), "1\r\n");
     EXPECT_EQ(readCountedWeek(temp.folder()), std::optional<int>(1));
+    const QByteArray counted = temp.readFile("orbex3.txt");
+    EXPECT_EQ(fillTripletStore(temp.folder(), archive, 1).outcome, FillOutcome::NothingNew);
+    EXPECT_EQ(temp.readFile("orbex3.txt"), counted);
+    EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files),
+              QStringList({"het.txt", "orbex3.txt"}));  // no temporary file left behind
+}
+
+TEST_F(TripletStore, DamagedSerialsAreNotCounted) {
+    regenerateTripletStore(temp.folder());
+    // A serial that is no whole number from 1 to 5000 is a damaged line: neither counted nor
+    // taken as the last week, so the weeks after it are still counted next time.
+    const QString numbers = archiveLine(1, {1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 7}).mid(4);
+    QStringList lines = {"0001" + numbers, "1E99" + numbers, "12.5" + numbers,
+                         "6000" + numbers, "-3  " + numbers, "0002" + numbers};
+    EXPECT_EQ(fill(lines), std::optional<int>(2));
+    EXPECT_EQ(record(1), "040004");
+    for (const char* serial : {"1E99", "12.5", "6000", "0000", "abcd", "5000"}) {
+        EXPECT_EQ(archiveWeek(serial + numbers).has_value(), QString(serial) == "5000") << serial;
+    }
 }
 
 TEST_F(TripletStore, RecordsThatWouldOverflowKeepTheirText) {
@@ -151,7 +180,8 @@ TEST_F(TripletStore, BrokenHalfWeekChangesNoRecord) {
 
 TEST_F(TripletStore, FillMatchesTheRecordByRecordReference) {
     // Generated archives: few distinct draws so that counts pass 99, weeks up to 5000 so that
-    // serials pass 9999, a broken line, a counted week part of the way, and a short store.
+    // serials pass 9999, a broken line, a counted week part of the way, records of odd texts, and a
+    // short store.
     std::uint32_t seed = 7;
     const auto next = [&seed](int n) {
         seed = seed * 1103515245u + 12345u;
@@ -182,23 +212,35 @@ TEST_F(TripletStore, FillMatchesTheRecordByRecordReference) {
         testsupport::TempProgramFolder reference;
         for (const testsupport::TempProgramFolder* folder : {&temp, &reference}) {
             regenerateTripletStore(folder->folder());
+            const QByteArray full = folder->readFile("orbex3.txt");
+            if (run == 2) {
+                // Records of odd texts: short, a length that does not fit, a sign, a cut count.
+                folder->writeFile("orbex3.txt", QByteArray("\x01\x00"
+                                                           "7\0\0\0\0\0"
+                                                           "\x09\x00"
+                                                           "000000"
+                                                           "\x06\x00"
+                                                           "-50001"
+                                                           "\x02\x00"
+                                                           "98\0\0\0\0",
+                                                           32) +
+                                                    full.mid(32));
+            }
             if (run == 5) {
-                const QByteArray full = folder->readFile("orbex3.txt");
                 folder->writeFile("orbex3.txt", full.left(8 * 3000));
             }
         }
-        platform::RecordFile fast(tripletStorePath(temp.folder()), tripletRecordLength);
+        QByteArray fast = temp.readFile("orbex3.txt");
         platform::RecordFile slow(tripletStorePath(reference.folder()), tripletRecordLength);
         EXPECT_EQ(countArchiveLines(fast, lines, counted),
                   countArchiveLinesRecordByRecord(slow, lines, counted));
-        fast.close();
         slow.close();
-        ASSERT_EQ(temp.readFile("orbex3.txt"), reference.readFile("orbex3.txt")) << run;
+        ASSERT_EQ(fast, reference.readFile("orbex3.txt")) << run;
         if (run == 0) {
-            EXPECT_TRUE(temp.readFile("orbex3.txt")
-                            .contains(QByteArray("\x06\x00"
-                                                 "99",
-                                                 4)));
+            EXPECT_TRUE(
+                fast.contains(QByteArray("\x06\x00"
+                                         "99",
+                                         4)));
         }
     }
 }

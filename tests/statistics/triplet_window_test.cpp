@@ -8,9 +8,19 @@
 #include "tests/support/drawfiles.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QMouseEvent>
 
+#include <csignal>
+#include <cstdio>
+#include <functional>
 #include <set>
+#include <string>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace orbextest {
 namespace {
@@ -204,11 +214,15 @@ TEST_F(Triad, FillRefusals) {
     EXPECT_FALSE(desktop.endCalled());
 
     desktop.clearCalls();
-    fill();  // no orbex.arh
+    const QByteArray empty = temp.readFile("orbex3.txt");
+    fill();  // no orbex.arh: the program goes on, with every window as it was
     EXPECT_EQ(desktop.messageTexts().last(), "Nem találom a ORBEX.ARH file-t !");
+    EXPECT_EQ(desktop.messages().back().icon, MsgIcon::Critical);
     EXPECT_EQ(window().Label3.caption(), "1");
-    EXPECT_TRUE(desktop.endCalled());
+    EXPECT_FALSE(desktop.endCalled());
+    EXPECT_FALSE(desktop.isBusy());
     EXPECT_FALSE(temp.exists("het.txt"));
+    EXPECT_EQ(temp.readFile("orbex3.txt"), empty);
 }
 
 // --- the queries --------------------------------------------------------------------------
@@ -316,6 +330,268 @@ TEST_F(Triad, Legkevesebbszer) {
     EXPECT_EQ(window().List5.count(), 6545);
     EXPECT_EQ(window().List5.item(0), "  0 010203");
     EXPECT_EQ(window().Label6.caption(), " 6545");
+}
+
+// --- faults of the store --------------------------------------------------------------------
+
+// What a body run in a child process gave back.
+struct ChildRun {
+    int signal = 0;  // the signal that ended the child; 0 when it ran to its end
+    std::string report;
+};
+
+// Runs body in a forked child whose files cannot grow past limit bytes (-1: no limit). With
+// SIGXFSZ ignored a write past the limit fails as on a full disk; with killAtLimit the child is
+// killed in the middle of that write. asUser runs it as an ordinary user when the tests run as
+// root, so that permission bits apply.
+ChildRun runInChild(const std::function<std::string()>& body, long limit, bool killAtLimit = false,
+                    bool asUser = false) {
+    ChildRun run;
+    int fds[2];
+    if (pipe(fds) != 0) {
+        ADD_FAILURE() << "pipe";
+        return run;
+    }
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        if (asUser && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+            _exit(3);
+        }
+        std::signal(SIGXFSZ, killAtLimit ? SIG_DFL : SIG_IGN);
+        if (limit >= 0) {
+            const rlimit r{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
+            if (setrlimit(RLIMIT_FSIZE, &r) != 0) {
+                _exit(3);
+            }
+        }
+        const std::string report = body();
+        const ssize_t written = ::write(fds[1], report.data(), report.size());
+        _exit(written == static_cast<ssize_t>(report.size()) ? 0 : 4);
+    }
+    ::close(fds[1]);
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) {
+        run.report.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (WIFSIGNALED(status)) {
+        run.signal = WTERMSIG(status);
+    } else {
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the child could not run its body";
+    }
+    return run;
+}
+
+class TriadFaults : public Triad {
+  protected:
+    // Week 1 counted, week 2 new in the archive.
+    void countFirstWeek() {
+        temp.writeLines("orbex.arh", {week1}, true);
+        regenerate();
+        fill();
+        temp.writeLines("orbex.arh", {week1, week2}, true);
+        desktop.clearCalls();
+    }
+    // The messages of a handler run in a child, one a line.
+    std::function<std::string()> inChild(void (triad::*handler)()) {
+        return [this, handler] {
+            desktop.clearCalls();
+            (window().*handler)();
+            return desktop.messageTexts().join('\n').toStdString() +
+                   "\nLabel4=" + window().Label4.caption().toStdString();
+        };
+    }
+    const QString week1 = archiveLine(1, {1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 8});
+    const QString week2 = archiveLine(2, {1, 2, 3, 10, 11, 12, 13}, {20, 21, 22, 23, 24, 25, 26});
+};
+
+TEST_F(TriadFaults, FillThatCannotBeSavedChangesNeitherFile) {
+    const struct {
+        const char* name;
+        long limit;
+        bool weekIsFolder;
+        const char* message;
+    } cases[] = {
+        {"full disk", 0, false, "Hiba a orbex3.txt mentésekor - sikertelen mentés !"},
+        {"disk full inside the store", 20000, false,
+         "Hiba a orbex3.txt mentésekor - sikertelen mentés !"},
+        {"het.txt a folder", -1, true, "Hiba a het.txt mentésekor - sikertelen mentés !"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.weekIsFolder) {
+            temp.writeLines("orbex.arh", {week1, week2}, true);
+            regenerate();
+            QDir(temp.path()).mkdir("het.txt");
+        } else {
+            countFirstWeek();
+        }
+        const QByteArray store = temp.readFile("orbex3.txt");
+        const QByteArray week = temp.readFile("het.txt");
+        const ChildRun run = runInChild(inChild(&triad::Command3D3_Click), c.limit);
+        EXPECT_EQ(run.signal, 0);
+        EXPECT_EQ(QString::fromStdString(run.report), "Biztos, hogy a BEGENERÁLÁST akarja ?\n" +
+                                                          QString::fromUtf8(c.message) +
+                                                          "\nLabel4=6545");
+        EXPECT_EQ(temp.readFile("orbex3.txt"), store);
+        EXPECT_EQ(temp.readFile("het.txt"), week);
+        if (c.weekIsFolder) {
+            QDir(temp.path("het.txt")).removeRecursively();
+            continue;
+        }
+        // With room again, week 2 is counted once.
+        fill();
+        EXPECT_EQ(record(1), "030003");
+        EXPECT_EQ(temp.readFile("het.txt"), "2\r\n");
+    }
+}
+
+TEST_F(TriadFaults, FillKilledWhileWritingCountsEveryWeekOnce) {
+    countFirstWeek();
+    const QByteArray store = temp.readFile("orbex3.txt");
+    const ChildRun run = runInChild(inChild(&triad::Command3D3_Click), 0, true);
+    ASSERT_EQ(run.signal, SIGXFSZ);
+    EXPECT_EQ(temp.readFile("orbex3.txt"), store);
+    EXPECT_EQ(temp.readFile("het.txt"), "1\r\n");
+    fill();
+    EXPECT_EQ(record(1), "030003");
+    EXPECT_EQ(record(5), "010001");
+    EXPECT_EQ(temp.readFile("het.txt"), "2\r\n");
+}
+
+TEST_F(TriadFaults, RegenerationThatFailsLeavesNoWeekBesideTheStore) {
+    countFirstWeek();
+    const QByteArray store = temp.readFile("orbex3.txt");
+    window().Check1.setValue(1);
+
+    // het.txt cannot be deleted: nothing happens.
+    temp.remove("het.txt");
+    temp.writeFile("het.txt/x", "x");
+    ChildRun run = runInChild(inChild(&triad::Command3D2_Click), -1);
+    EXPECT_EQ(QString::fromStdString(run.report),
+              "Biztos, hogy törölni akarja a számhármasok állományát ?\n"
+              "A het.txt nem törölhető - az újragenerálás elmaradt !\nLabel4=6545");
+    EXPECT_EQ(temp.readFile("orbex3.txt"), store);
+    QDir(temp.path("het.txt")).removeRecursively();
+
+    // The store cannot be written: het.txt is gone, and the old store is refused by the fill
+    // instead of being counted again from week 1.
+    window().Label4.setCaption("");
+    temp.writeFile("het.txt", "1\r\n");
+    run = runInChild(inChild(&triad::Command3D2_Click), 0);
+    EXPECT_EQ(QString::fromStdString(run.report),
+              "Biztos, hogy törölni akarja a számhármasok állományát ?\n"
+              "Hiba a orbex3.txt mentésekor - sikertelen mentés !\nLabel4=");
+    EXPECT_EQ(temp.readFile("orbex3.txt"), store);
+    EXPECT_FALSE(temp.exists("het.txt"));
+    fill();
+    EXPECT_EQ(desktop.messageTexts().last(),
+              "A számhármas állomány és a het.txt nem egyezik !\rIndítsa először az "
+              "*Ujragenerálást*, majd a begenerálást !");
+    EXPECT_EQ(temp.readFile("orbex3.txt"), store);
+}
+
+TEST_F(TriadFaults, FillRefusesAStoreAheadOfHetTxt) {
+    temp.writeLines("orbex.arh", {week1, week2}, true);
+    const struct {
+        const char* week;  // nullptr: no het.txt
+        const char* record1;
+        bool refused;
+    } cases[] = {
+        {nullptr, "010001", true}, {"", "010001", true},      {"abc", "010001", true},
+        {"1", "010003", true},     {"1", "030002", true},     {"1", "020002", false},
+        {"2", "040004", false},    {"1E99", "990009", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.week ? c.week : "none") + " " + c.record1);
+        regenerate();
+        put(1, 2, 3, c.record1);
+        if (c.week) {
+            temp.writeFile("het.txt", QByteArray(c.week) + "\r\n");
+        }
+        const QByteArray store = temp.readFile("orbex3.txt");
+        const QByteArray week = temp.readFile("het.txt");
+        desktop.clearCalls();
+        fill();
+        if (c.refused) {
+            ASSERT_EQ(desktop.messages().size(), 2u);
+            EXPECT_EQ(desktop.messages()[1].icon, MsgIcon::Critical);
+            EXPECT_TRUE(desktop.messages()[1].text.contains("*Ujragenerálást*"));
+            EXPECT_EQ(temp.readFile("orbex3.txt"), store);
+            EXPECT_EQ(temp.readFile("het.txt"), week);
+        } else {
+            EXPECT_FALSE(desktop.messageTexts().join("").contains("nem egyezik"));
+        }
+    }
+}
+
+TEST_F(TriadFaults, ShortStoreIsFilledWhole) {
+    temp.writeLines("orbex.arh", {week1, week2}, true);
+    regenerate();
+    fill();
+    const QByteArray whole = temp.readFile("orbex3.txt");
+    for (const int bytes : {0, 8 * 3000, 8 * 3000 + 5}) {
+        SCOPED_TRACE(bytes);
+        regenerate();
+        temp.writeFile("orbex3.txt", temp.readFile("orbex3.txt").left(bytes));
+        fill();
+        EXPECT_EQ(temp.readFile("orbex3.txt"), whole);
+        EXPECT_EQ(temp.readFile("het.txt"), "2\r\n");
+    }
+}
+
+TEST_F(TriadFaults, ArchiveShorterThanHetTxtGivesOneNotice) {
+    temp.writeLines("orbex.arh", {week1, week2}, true);
+    regenerate();
+    temp.writeFile("het.txt", "5\r\n");
+    const QByteArray store = temp.readFile("orbex3.txt");
+    desktop.clearCalls();
+    fill();
+    ASSERT_EQ(desktop.messages().size(), 2u);
+    EXPECT_EQ(desktop.messages()[1].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(desktop.messages()[1].text,
+              "Az ORBEX.ARH rövidebb, mint a het.txt szerint már begenerált 5. hét !\rIndítsa "
+              "először az *Ujragenerálást*, majd a begenerálást !");
+    EXPECT_EQ(temp.readFile("orbex3.txt"), store);
+    EXPECT_EQ(temp.readFile("het.txt"), "5\r\n");
+    // The archive reaching the week again gives no notice.
+    temp.writeLines("orbex.arh",
+                    {week1, week2, archiveLine(5, {1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 7})},
+                    true);
+    desktop.clearCalls();
+    fill();
+    EXPECT_EQ(desktop.messages().size(), 1u);
+}
+
+TEST_F(TriadFaults, QueriesReadAReadOnlyStore) {
+    regenerate();
+    put(1, 5, 9, "030017");
+    put(5, 6, 7, "120033");
+    const auto rows = [this] {
+        triad& w = window();
+        w.Text2.setText("5");
+        w.Command3D4_Click();
+        w.List9.clear();
+        w.Text7.setText("1");
+        w.Command3D5_Click();
+        w.Command3D7_Click();
+        return (w.List7.items() + w.List3.items() + w.List9.items() + w.List5.items())
+            .join('\n')
+            .toStdString();
+    };
+    const std::string writable = rows();
+    ASSERT_NE(writable.find("050607"), std::string::npos);
+    QFile::setPermissions(temp.path("orbex3.txt"),
+                          QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile::setPermissions(temp.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                           QFile::ReadOther | QFile::ExeOther);
+    const ChildRun run = runInChild(rows, -1, false, true);
+    EXPECT_EQ(run.report, writable);
+    QFile::setPermissions(temp.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 // --- the searches -------------------------------------------------------------------------

@@ -186,5 +186,15 @@ TEST_F(Kihagy, VegeUnloadsAndListsSaveWithL) {
     EXPECT_EQ(window().List1.count(), 0);
 }
 
+TEST(KihagyCore, ForeignSerialsDoNotOverflowTheSkips) {
+    // Serials of a foreign orbex.txt far outside four digits are held within +-99999.
+    const orbex::SkipTables tables =
+        orbex::computeSkips({"-1E9 01 30 31 32 33 34 35", "1E99 01 30 31 32 33 34 35"});
+    ASSERT_GE(tables.skips.size(), 2u);
+    EXPECT_EQ(tables.skips[0].skip, -99999);
+    EXPECT_EQ(tables.skips[1].skip, 199998);
+    EXPECT_EQ(tables.skips[1].serial, 99999);
+}
+
 }  // namespace
 }  // namespace orbextest

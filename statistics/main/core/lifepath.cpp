@@ -1,5 +1,6 @@
 #include "statistics/main/core/lifepath.h"
 
+#include "common/draws.h"
 #include "common/numbers.h"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ struct Record {
 Record parse(const QString& line) {
     Record record;
     record.serialText = common::left(line, 4);
-    record.serial = common::toInt(common::ertek(record.serialText));
+    record.serial = common::serialNumber(record.serialText);
     for (int i = 0; i < 7; ++i) {
         record.numbers[static_cast<std::size_t>(i)] =
             common::ertek(common::mid(line, 5 + 3 * i, 3));

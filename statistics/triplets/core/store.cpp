@@ -1,16 +1,55 @@
 #include "statistics/triplets/core/store.h"
 
-#include "common/draws.h"
 #include "common/numbers.h"
 #include "platform/recordfile.h"
 #include "platform/textfile.h"
 #include "statistics/triplets/core/ranking.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
 #include <array>
+#include <cmath>
+#include <memory>
+#include <vector>
 
 namespace orbex {
+
+namespace {
+
+constexpr qsizetype kStoreBytes = qsizetype{tripletCount} * tripletRecordLength;
+
+QByteArray emptyRecordBytes() {
+    return platform::RecordFile::encodeRecord(QString::fromLatin1(emptyTripletRecord),
+                                              tripletRecordLength);
+}
+
+// A rewrite whose temporary file is complete on disk before it replaces the target, so that
+// the store and het.txt can be replaced one right after the other once both are written.
+// Destroyed unreplaced, it removes its temporary file and leaves the target as it was.
+class StagedRewrite {
+  public:
+    StagedRewrite(const QString& path, const QByteArray& bytes) : file_(path) {
+        file_.setDirectWriteFallback(false);
+        // QSaveFile::commit() does not report a failed final flush, so flush and check first.
+        staged_ = file_.open(QIODevice::WriteOnly) && file_.write(bytes) == bytes.size() &&
+                  file_.flush() && file_.error() == QFileDevice::NoError;
+    }
+    bool staged() const { return staged_; }
+    bool replace() { return staged_ && file_.commit(); }
+
+  private:
+    QSaveFile file_;
+    bool staged_ = false;
+};
+
+bool rewriteWhole(const QString& path, const QByteArray& bytes) {
+    StagedRewrite file(path, bytes);
+    return file.replace();
+}
+
+}  // namespace
 
 QString tripletStorePath(const platform::ProgramFolder& folder) {
     return folder.programFile(QString::fromLatin1(tripletStoreName));
@@ -25,6 +64,12 @@ bool tripletStorePresent(const platform::ProgramFolder& folder) {
     return file.open(QIODevice::ReadOnly);
 }
 
+std::unique_ptr<platform::RecordFile> openTripletStoreForReading(
+    const platform::ProgramFolder& folder) {
+    return std::make_unique<platform::RecordFile>(tripletStorePath(folder), tripletRecordLength,
+                                                  platform::RecordFile::Access::ReadOnly);
+}
+
 bool readTripletRecord(platform::RecordFile& store, qint64 ordinal, TripletRecord& record) {
     QString text;
     if (!store.get(ordinal, text)) {
@@ -35,28 +80,24 @@ bool readTripletRecord(platform::RecordFile& store, qint64 ordinal, TripletRecor
     return true;
 }
 
-std::optional<int> regenerateTripletStore(const platform::ProgramFolder& folder) {
-    const QString store = tripletStorePath(folder);
+Regeneration regenerateTripletStore(const platform::ProgramFolder& folder) {
     const QString week = tripletWeekPath(folder);
-    for (const QString& path : {store, week}) {
-        if (platform::fileExists(path)) {
-            platform::setNormalAttributes(path);
-            platform::removeFile(path);
+    if (QFileInfo::exists(week)) {
+        platform::setNormalAttributes(week);
+        platform::removeFile(week);
+        if (QFileInfo::exists(week)) {
+            return Regeneration::WeekNotDeleted;
         }
     }
-    platform::RecordFile file(store, tripletRecordLength);
-    if (!file.isOpen()) {
-        return std::nullopt;
-    }
-    const QString empty = QString::fromLatin1(emptyTripletRecord);
-    int written = 0;
+    const QString store = tripletStorePath(folder);
+    platform::setNormalAttributes(store);
+    QByteArray bytes;
+    bytes.reserve(kStoreBytes);
+    const QByteArray empty = emptyRecordBytes();
     for (int r = 1; r <= tripletCount; ++r) {
-        if (file.put(r, empty)) {
-            ++written;
-        }
+        bytes += empty;
     }
-    file.close();
-    return written;
+    return rewriteWhole(store, bytes) ? Regeneration::Written : Regeneration::StoreNotSaved;
 }
 
 std::optional<int> readCountedWeek(const platform::ProgramFolder& folder) {
@@ -69,7 +110,120 @@ std::optional<int> readCountedWeek(const platform::ProgramFolder& folder) {
     return common::toInt(common::ertek(field));
 }
 
+std::optional<int> archiveWeek(const QString& line) {
+    const double value = common::ertek(common::left(line, 4));
+    // Whole numbers only: "1E99" or "12.5" in a hand-edited archive is a damaged serial.
+    if (!(value >= 1 && value <= 9999) || std::floor(value) != value || value > lastArchiveWeek) {
+        return std::nullopt;
+    }
+    return static_cast<int>(value);
+}
+
+QByteArray wholeTripletStore(QByteArray bytes) {
+    // A last record cut short is missing as well; what lies past the 6545th record is kept.
+    const qsizetype whole =
+        std::min(bytes.size() / tripletRecordLength * tripletRecordLength, kStoreBytes);
+    if (whole == kStoreBytes) {
+        return bytes;
+    }
+    QByteArray padded = bytes.left(whole);
+    padded.reserve(kStoreBytes);
+    const QByteArray empty = emptyRecordBytes();
+    while (padded.size() < kStoreBytes) {
+        padded += empty;
+    }
+    return padded;
+}
+
 namespace {
+
+// One record of the store as the fill counts it: read once, counted in integers, and formatted
+// once at the end when it changed.
+struct CountedRecord {
+    int count = 0;
+    qint64 serial = 0;
+    bool readable = false;
+    bool changed = false;
+};
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+CountedRecord readCounted(const char* record) {
+    CountedRecord r;
+    // The common case, "06 00" and six digits, without building texts.
+    if (record[0] == 6 && record[1] == 0 && isDigit(record[2]) && isDigit(record[3]) &&
+        isDigit(record[4]) && isDigit(record[5]) && isDigit(record[6]) && isDigit(record[7])) {
+        r.count = (record[2] - '0') * 10 + (record[3] - '0');
+        r.serial = (record[4] - '0') * 1000 + (record[5] - '0') * 100 + (record[6] - '0') * 10 +
+                   (record[7] - '0');
+        r.readable = true;
+        return r;
+    }
+    QString text;
+    if (!platform::RecordFile::decodeRecord(QByteArray(record, tripletRecordLength), text)) {
+        return r;
+    }
+    r.count = common::toInt(common::ertek(common::left(text, 2)));
+    r.serial = common::toInt(common::ertek(common::right(text, 4)));
+    r.readable = true;
+    return r;
+}
+
+std::vector<CountedRecord> readAllCounted(const QByteArray& store) {
+    std::vector<CountedRecord> records(tripletCount + 1);
+    for (int r = 1; r <= tripletCount; ++r) {
+        records[static_cast<std::size_t>(r)] =
+            readCounted(store.constData() + qsizetype{r - 1} * tripletRecordLength);
+    }
+    return records;
+}
+
+// The record's text after one more draw; a count past 99 or a serial past 9999 does not fit the
+// record, so the record access refuses it and the record keeps its text.
+QString countedText(qint64 count, qint64 serial) {
+    return common::formaz(static_cast<double>(count), QStringLiteral("00")) +
+           common::formaz(static_cast<double>(serial), QStringLiteral("0000"));
+}
+
+bool fitsRecord(qint64 count, qint64 serial) {
+    if (count >= 0 && count <= 99 && serial >= 0 && serial <= 9999) {
+        return true;
+    }
+    return countedText(count, serial).size() <= tripletRecordLength - 2;
+}
+
+void writeCounted(char* record, const CountedRecord& r) {
+    if (r.count >= 0 && r.count <= 99 && r.serial >= 0 && r.serial <= 9999) {
+        const int digits[6] = {r.count / 10,
+                               r.count % 10,
+                               static_cast<int>(r.serial / 1000),
+                               static_cast<int>(r.serial / 100 % 10),
+                               static_cast<int>(r.serial / 10 % 10),
+                               static_cast<int>(r.serial % 10)};
+        record[0] = 6;
+        record[1] = 0;
+        for (int i = 0; i < 6; ++i) {
+            record[2 + i] = static_cast<char>('0' + digits[i]);
+        }
+        return;
+    }
+    const QByteArray bytes =
+        platform::RecordFile::encodeRecord(countedText(r.count, r.serial), tripletRecordLength);
+    std::copy(bytes.begin(), bytes.end(), record);
+}
+
+// The number in the 3 characters from column `column` (from 1), as ertek reads it; " nn" is
+// read directly.
+double halfNumber(const QString& line, int column) {
+    const qsizetype at = column - 1;
+    if (at + 3 <= line.size() && line[at] == u' ' && line[at + 1].isDigit() &&
+        line[at + 2].isDigit() && line[at + 1].unicode() < 128 && line[at + 2].unicode() < 128) {
+        return (line[at + 1].unicode() - u'0') * 10 + (line[at + 2].unicode() - u'0');
+    }
+    return common::ertek(common::mid(line, column, 3));
+}
 
 // The seven numbers of a half-week from column `start`; false when they break the archive form.
 bool halfNumbers(const QString& line, int start, std::array<int, 7>& x) {
@@ -77,7 +231,7 @@ bool halfNumbers(const QString& line, int start, std::array<int, 7>& x) {
         return false;
     }
     for (int i = 0; i < 7; ++i) {
-        const double value = common::ertek(common::mid(line, start + 3 * i, 3));
+        const double value = halfNumber(line, start + 3 * i);
         const int number = common::toInt(value);
         if (number != value || number < 1 || number > tripletNumbers ||
             (i > 0 && number <= x[static_cast<std::size_t>(i - 1)])) {
@@ -100,39 +254,29 @@ void forEachTripletOf(const std::array<int, 7>& x, F f) {
     }
 }
 
-// The record's new text; a count past 99 or a serial past 9999 does not fit the record, so the
-// record access refuses it and the record keeps its text.
-QString countedText(int count, const QString& serialText) {
-    return common::formaz(count + 1, QStringLiteral("00")) + serialText;
-}
-
-bool fitsRecord(const QString& text) {
-    return text.size() <= tripletRecordLength - 2;
-}
-
 // Walks the lines: every half-week after countedWeek that keeps the archive's form goes to
 // countHalf(numbers, serial). The greatest week counted, or nullopt.
 template <class F>
-std::optional<int> forEachNewHalf(const QStringList& lines, int countedWeek,
+std::optional<int> forEachNewHalf(const QStringList& lines, qint64 countedWeek,
                                   const std::function<void(const QString&)>& onLine, F countHalf) {
     std::optional<int> lastWeek;
     for (const QString& line : lines) {
-        const QString serialText = common::left(line, 4);
         if (onLine) {
-            onLine(serialText);
+            onLine(common::left(line, 4));
         }
-        const int w = common::toInt(common::ertek(serialText));
-        if (w <= countedWeek) {
+        const std::optional<int> w = archiveWeek(line);
+        if (!w || *w <= countedWeek) {
             continue;
         }
+        const qint64 serial = 2 * qint64{*w};
         std::array<int, 7> x{};
         if (halfNumbers(line, 5, x)) {
-            countHalf(x, 2 * w - 1);
+            countHalf(x, serial - 1);
         }
         if (halfNumbers(line, 26, x)) {
-            countHalf(x, 2 * w);
+            countHalf(x, serial);
         }
-        if (!lastWeek || w > *lastWeek) {
+        if (!lastWeek || *w > *lastWeek) {
             lastWeek = w;
         }
     }
@@ -141,64 +285,121 @@ std::optional<int> forEachNewHalf(const QStringList& lines, int countedWeek,
 
 }  // namespace
 
-std::optional<int> countArchiveLines(platform::RecordFile& store, const QStringList& lines,
-                                     int countedWeek,
-                                     const std::function<void(const QString&)>& onLine) {
-    // The store's image: a record that cannot be read stays unread and is never written.
-    std::array<std::optional<QString>, tripletCount + 1> image;
-    std::array<bool, tripletCount + 1> changed{};
-    for (int r = 1; r <= tripletCount; ++r) {
-        QString text;
-        if (store.get(r, text)) {
-            image[static_cast<std::size_t>(r)] = text;
+bool tripletStoreAhead(const QByteArray& store, qint64 countedWeek) {
+    const qint64 draws = 2 * std::max<qint64>(countedWeek, 0);
+    const std::vector<CountedRecord> records = readAllCounted(wholeTripletStore(store));
+    for (const CountedRecord& r : records) {
+        if (r.readable && (r.count > draws || r.serial > draws)) {
+            return true;
         }
     }
+    return false;
+}
+
+std::optional<int> countArchiveLines(QByteArray& store, const QStringList& lines,
+                                     qint64 countedWeek,
+                                     const std::function<void(const QString&)>& onLine) {
+    store = wholeTripletStore(store);
+    std::vector<CountedRecord> records = readAllCounted(store);
     const std::optional<int> lastWeek =
-        forEachNewHalf(lines, countedWeek, onLine, [&](const std::array<int, 7>& x, int serial) {
-            const QString serialText = common::formaz(serial, QStringLiteral("0000"));
-            forEachTripletOf(x, [&](qint32 r) {
-                if (r < 1 || r > tripletCount) {
-                    return;
-                }
-                std::optional<QString>& record = image[static_cast<std::size_t>(r)];
-                if (!record) {
-                    return;
-                }
-                const QString text =
-                    countedText(common::toInt(common::ertek(common::left(*record, 2))), serialText);
-                if (fitsRecord(text)) {
-                    *record = text;
-                    changed[static_cast<std::size_t>(r)] = true;
+        forEachNewHalf(lines, countedWeek, onLine, [&](const std::array<int, 7>& x, qint64 s) {
+            forEachTripletOf(x, [&](qint32 ordinal) {
+                CountedRecord& r = records[static_cast<std::size_t>(ordinal)];
+                if (r.readable && fitsRecord(qint64{r.count} + 1, s)) {
+                    ++r.count;
+                    r.serial = s;
+                    r.changed = true;
                 }
             });
         });
+    char* bytes = store.data();
     for (int r = 1; r <= tripletCount; ++r) {
-        if (changed[static_cast<std::size_t>(r)]) {
-            store.put(r, *image[static_cast<std::size_t>(r)]);
+        const CountedRecord& record = records[static_cast<std::size_t>(r)];
+        if (record.changed) {
+            writeCounted(bytes + qsizetype{r - 1} * tripletRecordLength, record);
         }
     }
     return lastWeek;
 }
 
 std::optional<int> countArchiveLinesRecordByRecord(platform::RecordFile& store,
-                                                   const QStringList& lines, int countedWeek) {
-    return forEachNewHalf(lines, countedWeek, {}, [&](const std::array<int, 7>& x, int serial) {
-        const QString serialText = common::formaz(serial, QStringLiteral("0000"));
+                                                   const QStringList& lines, qint64 countedWeek) {
+    for (qint64 r = store.recordCount() + 1; r <= tripletCount; ++r) {
+        store.put(r, QString::fromLatin1(emptyTripletRecord));
+    }
+    return forEachNewHalf(lines, countedWeek, {}, [&](const std::array<int, 7>& x, qint64 s) {
+        const QString serialText = common::formaz(static_cast<double>(s), QStringLiteral("0000"));
         forEachTripletOf(x, [&](qint32 r) {
             TripletRecord record;
             if (readTripletRecord(store, r, record)) {
-                store.put(r, countedText(record.count, serialText));
+                store.put(r, common::formaz(record.count + 1, QStringLiteral("00")) + serialText);
             }
         });
     });
 }
 
-bool writeCountedWeek(const platform::ProgramFolder& folder, int week) {
-    const QString path = tripletWeekPath(folder);
-    platform::setNormalAttributes(path);
-    platform::TextWriter writer(path);
-    writer.writePlain(QString::number(week));
-    return writer.commit();
+FillResult fillTripletStore(const platform::ProgramFolder& folder, const QStringList& lines,
+                            int countedWeek, const std::function<void(const QString&)>& onLine) {
+    FillResult result;
+    const QString storePath = tripletStorePath(folder);
+    QFile file(storePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.outcome = FillOutcome::StoreUnreadable;
+        return result;
+    }
+    const QByteArray before = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.outcome = FillOutcome::StoreUnreadable;
+        return result;
+    }
+    file.close();
+    if (tripletStoreAhead(before, countedWeek)) {
+        result.outcome = FillOutcome::StoreAhead;
+        return result;
+    }
+
+    QByteArray store = before;
+    const std::optional<int> last = countArchiveLines(store, lines, countedWeek, onLine);
+    if (!last) {
+        std::optional<int> archiveEnd;
+        for (const QString& line : lines) {
+            const std::optional<int> w = archiveWeek(line);
+            if (w && (!archiveEnd || *w > *archiveEnd)) {
+                archiveEnd = w;
+            }
+        }
+        result.outcome = archiveEnd.value_or(0) < countedWeek ? FillOutcome::ArchiveBehind
+                                                              : FillOutcome::NothingNew;
+        return result;
+    }
+
+    // Both files are written out before either replaces its old one; het.txt is replaced last,
+    // so that no moment leaves het.txt ahead of the store.
+    const QString weekPath = tripletWeekPath(folder);
+    platform::setNormalAttributes(weekPath);
+    StagedRewrite newStore(storePath, store);
+    if (!newStore.staged()) {
+        result.outcome = FillOutcome::StoreNotSaved;
+        return result;
+    }
+    StagedRewrite newWeek(weekPath, QByteArray::number(*last) + "\r\n");
+    if (!newWeek.staged()) {
+        result.outcome = FillOutcome::WeekNotSaved;
+        return result;
+    }
+    if (!newStore.replace()) {
+        result.outcome = FillOutcome::StoreNotSaved;
+        return result;
+    }
+    if (!newWeek.replace()) {
+        // The old store goes back, so that the weeks just counted are counted again next time.
+        rewriteWhole(storePath, before);
+        result.outcome = FillOutcome::WeekNotSaved;
+        return result;
+    }
+    result.outcome = FillOutcome::Counted;
+    result.lastWeek = *last;
+    return result;
 }
 
 }  // namespace orbex

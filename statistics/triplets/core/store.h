@@ -2,9 +2,12 @@
 
 #include "platform/files.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace platform {
@@ -20,12 +23,19 @@ constexpr int tripletRecordLength = 8;
 inline constexpr const char* tripletStoreName = "orbex3.txt";
 inline constexpr const char* tripletWeekName = "het.txt";
 inline constexpr const char* emptyTripletRecord = "000000";
+// The archive holds at most this many weeks; a greater serial is a damaged line.
+constexpr int lastArchiveWeek = 5000;
 
 QString tripletStorePath(const platform::ProgramFolder& folder);
 QString tripletWeekPath(const platform::ProgramFolder& folder);
 
 // The store counts as present when it can be opened for reading.
 bool tripletStorePresent(const platform::ProgramFolder& folder);
+
+// The queries' view of the store: opened for reading only, so that a read-only store answers
+// the same as a writable one.
+std::unique_ptr<platform::RecordFile> openTripletStoreForReading(
+    const platform::ProgramFolder& folder);
 
 // One record as the readers take it: n from its first 2 characters, s its last 4.
 struct TripletRecord {
@@ -35,29 +45,60 @@ struct TripletRecord {
 // False (record left as it was) when the record cannot be read.
 bool readTripletRecord(platform::RecordFile& store, qint64 ordinal, TripletRecord& record);
 
-// Deletes the store and het.txt and writes the 6545 empty records. The records written, or
-// nullopt when the store cannot be opened.
-std::optional<int> regenerateTripletStore(const platform::ProgramFolder& folder);
+// "Ujragenerálás": het.txt goes first, so that a store that cannot be replaced never stands
+// beside an old week; then the 6545 empty records replace the store as a whole.
+enum class Regeneration { Written, WeekNotDeleted, StoreNotSaved };
+Regeneration regenerateTripletStore(const platform::ProgramFolder& folder);
 
 // The last counted week from het.txt; nullopt when het.txt is missing (week 0).
 std::optional<int> readCountedWeek(const platform::ProgramFolder& folder);
 
-// Counts into the open store the triplets of both draws of every archive line whose week is
-// after countedWeek. onLine sees each line's first 4 characters before the line is counted.
-// Returns the greatest week counted, or nullopt when no line was after countedWeek. A half-week
-// that breaks the archive's form (short, a number outside 1 to 35, not ascending) is passed
-// over: it could only address the records of other triplets.
-std::optional<int> countArchiveLines(platform::RecordFile& store, const QStringList& lines,
-                                     int countedWeek,
+// The week of an archive line: the number in its first 4 characters when it is a whole number
+// from 1 to 5000; nullopt for a damaged serial.
+std::optional<int> archiveWeek(const QString& line);
+
+// The store's bytes with every one of the 6545 records present: records missing from a short
+// store are empty ones; bytes after the last record are kept as they were.
+QByteArray wholeTripletStore(QByteArray bytes);
+
+// True when the store holds more than the weeks up to countedWeek can have given it: a count
+// or a last serial above 2 * countedWeek. Never so for a store built by uninterrupted fills.
+bool tripletStoreAhead(const QByteArray& store, qint64 countedWeek);
+
+// Counts into the store's bytes (6545 whole records) the triplets of both draws of every
+// archive line whose week is after countedWeek. onLine sees each line's first 4 characters
+// before the line is counted. Returns the greatest week counted, or nullopt when no line was
+// after countedWeek. A half-week that breaks the archive's form (short, a number outside 1 to
+// 35, not ascending, a damaged serial) is passed over: it could only address the records of
+// other triplets. A record whose text cannot be read is left as it was.
+std::optional<int> countArchiveLines(QByteArray& store, const QStringList& lines,
+                                     qint64 countedWeek,
                                      const std::function<void(const QString&)>& onLine = {});
 
-// The same, reading and writing the store record by record for every triplet of every draw.
-// countArchiveLines gives the same store, reading each record once and writing back only the
-// records that changed; this one is kept as the reference it is tested against.
+// The same, reading and writing the store record by record for every triplet of every draw,
+// after padding a short store with empty records. countArchiveLines gives the same bytes; this
+// one is kept as the reference it is tested against.
 std::optional<int> countArchiveLinesRecordByRecord(platform::RecordFile& store,
-                                                   const QStringList& lines, int countedWeek);
+                                                   const QStringList& lines, qint64 countedWeek);
 
-// Rewrites het.txt with the week; false when it cannot be written.
-bool writeCountedWeek(const platform::ProgramFolder& folder, int week);
+// "Triádok gen." over the archive's lines: the store is read whole, counted in memory, and
+// written back with het.txt only when every step succeeded; otherwise both files stay as they
+// were. lastWeek is the week now in het.txt when the fill counted.
+enum class FillOutcome {
+    Counted,          // store and het.txt replaced
+    NothingNew,       // no week after the counted one: nothing written
+    ArchiveBehind,    // the archive ends before the counted week: nothing written
+    StoreAhead,       // the store holds more than het.txt says: refused
+    StoreUnreadable,  // orbex3.txt could not be read
+    StoreNotSaved,    // orbex3.txt could not be written
+    WeekNotSaved,     // het.txt could not be written
+};
+struct FillResult {
+    FillOutcome outcome = FillOutcome::NothingNew;
+    int lastWeek = 0;
+};
+FillResult fillTripletStore(const platform::ProgramFolder& folder, const QStringList& lines,
+                            int countedWeek,
+                            const std::function<void(const QString&)>& onLine = {});
 
 }  // namespace orbex

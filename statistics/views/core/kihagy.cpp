@@ -17,7 +17,7 @@ SkipTables computeSkips(const QStringList& records) {
     std::vector<int> serials;
     serials.reserve(static_cast<std::size_t>(records.size()));
     for (const QString& record : records) {
-        serials.push_back(common::toInt(common::ertek(record.left(4))));
+        serials.push_back(common::serialNumber(record.left(4)));
     }
     for (int m = 1; m <= 35; ++m) {
         int previous = 0;

@@ -107,7 +107,7 @@ PairLifePath pairLifePath(const QStringList& records, int a, int b) {
     int previous = 0;
     int serial = 0;
     for (const QString& record : records) {
-        serial = common::toInt(common::ertek(record.left(5)));
+        serial = common::serialNumber(record.left(5));
         int hits = 0;
         for (int i = 1; i <= 7; ++i) {
             const int number = common::huzassorNumber(record, i);
