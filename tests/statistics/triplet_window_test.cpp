@@ -453,7 +453,9 @@ TEST_F(TriadFaults, FillThatCannotBeSavedChangesNeitherFile) {
 TEST_F(TriadFaults, FillKilledWhileWritingCountsEveryWeekOnce) {
     countFirstWeek();
     const QByteArray store = temp.readFile("orbex3.txt");
-    const ChildRun run = runInChild(inChild(&triad::Command3D3_Click), 0, true);
+    // Killed once a write reaches byte 40000: past the records of week 2's machine draw, before
+    // those of its hand draw (ordinals 5986 and on).
+    const ChildRun run = runInChild(inChild(&triad::Command3D3_Click), 40000, true);
     ASSERT_EQ(run.signal, SIGXFSZ);
     EXPECT_EQ(temp.readFile("orbex3.txt"), store);
     EXPECT_EQ(temp.readFile("het.txt"), "1\r\n");

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -187,9 +188,18 @@ QString countedText(qint64 count, qint64 serial) {
            common::formaz(static_cast<double>(serial), QStringLiteral("0000"));
 }
 
+int digits(qint64 value) {
+    int n = 1;
+    for (; value >= 10; value /= 10) {
+        ++n;
+    }
+    return n;
+}
+
 bool fitsRecord(qint64 count, qint64 serial) {
-    if (count >= 0 && count <= 99 && serial >= 0 && serial <= 9999) {
-        return true;
+    if (count >= 0 && serial >= 0) {
+        // The zero-padded texts are as long as their pattern or their digits.
+        return std::max(2, digits(count)) + std::max(4, digits(serial)) <= tripletRecordLength - 2;
     }
     return countedText(count, serial).size() <= tripletRecordLength - 2;
 }
