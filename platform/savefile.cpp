@@ -34,6 +34,14 @@ bool SafeSave::write(const QByteArray& bytes) {
     return !failed_;
 }
 
+bool SafeSave::flush() {
+    if (failed_ || done_) {
+        return false;
+    }
+    failed_ = !file_->flush() || file_->error() != QFileDevice::NoError;
+    return !failed_;
+}
+
 bool SafeSave::commit() {
     if (done_) {
         return !failed_;

@@ -29,6 +29,9 @@ class SafeSave {
 
     // False once any write failed; later writes are then dropped.
     bool write(const QByteArray& bytes);
+    // Writes out what is still buffered and checks it, so that a later commit() only has to
+    // replace the target: two files can then both be written before either is replaced.
+    bool flush();
     // Replaces the target; false (and the target untouched) when anything failed.
     bool commit();
     // Drops what was written; the target stays as it was.

@@ -6,6 +6,7 @@
 #include "statistics/triplets/triad.h"
 #include "statistics/triplets/valaszt.h"
 #include "tests/support/drawfiles.h"
+#include "tests/support/fulldisk.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,14 +14,9 @@
 #include <QMouseEvent>
 
 #include <csignal>
-#include <cstdio>
 #include <functional>
 #include <set>
 #include <string>
-
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace orbextest {
 namespace {
@@ -334,58 +330,6 @@ TEST_F(Triad, Legkevesebbszer) {
 
 // --- faults of the store --------------------------------------------------------------------
 
-// What a body run in a child process gave back.
-struct ChildRun {
-    int signal = 0;  // the signal that ended the child; 0 when it ran to its end
-    std::string report;
-};
-
-// Runs body in a forked child whose files cannot grow past limit bytes (-1: no limit). With
-// SIGXFSZ ignored a write past the limit fails as on a full disk; with killAtLimit the child is
-// killed in the middle of that write. asUser runs it as an ordinary user when the tests run as
-// root, so that permission bits apply.
-ChildRun runInChild(const std::function<std::string()>& body, long limit, bool killAtLimit = false,
-                    bool asUser = false) {
-    ChildRun run;
-    int fds[2];
-    if (pipe(fds) != 0) {
-        ADD_FAILURE() << "pipe";
-        return run;
-    }
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        ::close(fds[0]);
-        if (asUser && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
-            _exit(3);
-        }
-        std::signal(SIGXFSZ, killAtLimit ? SIG_DFL : SIG_IGN);
-        if (limit >= 0) {
-            const rlimit r{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
-            if (setrlimit(RLIMIT_FSIZE, &r) != 0) {
-                _exit(3);
-            }
-        }
-        const std::string report = body();
-        const ssize_t written = ::write(fds[1], report.data(), report.size());
-        _exit(written == static_cast<ssize_t>(report.size()) ? 0 : 4);
-    }
-    ::close(fds[1]);
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) {
-        run.report.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (WIFSIGNALED(status)) {
-        run.signal = WTERMSIG(status);
-    } else {
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "the child could not run its body";
-    }
-    return run;
-}
-
 class TriadFaults : public Triad {
   protected:
     // Week 1 counted, week 2 new in the archive.
@@ -408,6 +352,17 @@ class TriadFaults : public Triad {
     const QString week1 = archiveLine(1, {1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 8});
     const QString week2 = archiveLine(2, {1, 2, 3, 10, 11, 12, 13}, {20, 21, 22, 23, 24, 25, 26});
 };
+
+using testsupport::ChildRun;
+
+ChildRun runInChild(const std::function<std::string()>& body, long limitBytes,
+                    bool killAtLimit = false, bool asUser = false) {
+    testsupport::ChildSetup setup;
+    setup.limitBytes = limitBytes;
+    setup.killAtLimit = killAtLimit;
+    setup.asUser = asUser;
+    return testsupport::runInChild(body, setup);
+}
 
 TEST_F(TriadFaults, FillThatCannotBeSavedChangesNeitherFile) {
     const struct {
@@ -433,7 +388,7 @@ TEST_F(TriadFaults, FillThatCannotBeSavedChangesNeitherFile) {
         const QByteArray store = temp.readFile("orbex3.txt");
         const QByteArray week = temp.readFile("het.txt");
         const ChildRun run = runInChild(inChild(&triad::Command3D3_Click), c.limit);
-        EXPECT_EQ(run.signal, 0);
+        EXPECT_TRUE(run.finished) << run.failure;
         EXPECT_EQ(QString::fromStdString(run.report), "Biztos, hogy a BEGENERÁLÁST akarja ?\n" +
                                                           QString::fromUtf8(c.message) +
                                                           "\nLabel4=6545");
@@ -592,6 +547,7 @@ TEST_F(TriadFaults, QueriesReadAReadOnlyStore) {
     QFile::setPermissions(temp.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                            QFile::ReadOther | QFile::ExeOther);
     const ChildRun run = runInChild(rows, -1, false, true);
+    EXPECT_TRUE(run.finished) << run.failure;
     EXPECT_EQ(run.report, writable);
     QFile::setPermissions(temp.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

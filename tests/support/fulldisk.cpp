@@ -28,13 +28,22 @@ void writeAll(int fd, const std::string& text) {
     }
 }
 
-[[noreturn]] void runChild(int fd, const std::function<std::string()>& body, long limitBytes) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit limit {};
-    limit.rlim_cur = static_cast<rlim_t>(limitBytes);
-    limit.rlim_max = static_cast<rlim_t>(limitBytes);
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+// The ordinary user the child becomes when asked to while the tests run as root.
+constexpr uid_t kNobody = 65534;
+
+[[noreturn]] void runChild(int fd, const std::function<std::string()>& body,
+                           const ChildSetup& setup) {
+    if (setup.asUser && geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
         _exit(3);
+    }
+    std::signal(SIGXFSZ, setup.killAtLimit ? SIG_DFL : SIG_IGN);
+    if (setup.limitBytes >= 0) {
+        struct rlimit limit {};
+        limit.rlim_cur = static_cast<rlim_t>(setup.limitBytes);
+        limit.rlim_max = static_cast<rlim_t>(setup.limitBytes);
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+            _exit(3);
+        }
     }
     std::string report;
     try {
@@ -53,6 +62,12 @@ void writeAll(int fd, const std::string& text) {
 }  // namespace
 
 ChildRun runWithFileSizeLimit(const std::function<std::string()>& body, long limitBytes) {
+    ChildSetup setup;
+    setup.limitBytes = limitBytes;
+    return runInChild(body, setup);
+}
+
+ChildRun runInChild(const std::function<std::string()>& body, const ChildSetup& setup) {
     ChildRun run;
     int fds[2];
     if (pipe(fds) != 0) {
@@ -69,7 +84,7 @@ ChildRun runWithFileSizeLimit(const std::function<std::string()>& body, long lim
     }
     if (pid == 0) {
         ::close(fds[0]);
-        runChild(fds[1], body, limitBytes);
+        runChild(fds[1], body, setup);
     }
     ::close(fds[1]);
     bool timedOut = false;
@@ -102,7 +117,8 @@ ChildRun runWithFileSizeLimit(const std::function<std::string()>& body, long lim
     if (timedOut) {
         run.failure = "child hung and was killed";
     } else if (WIFSIGNALED(status)) {
-        run.failure = "child died of signal " + std::to_string(WTERMSIG(status));
+        run.signal = WTERMSIG(status);
+        run.failure = "child died of signal " + std::to_string(run.signal);
     } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         run.failure =
             "child exited with " + std::to_string(WEXITSTATUS(status)) + ": " + run.report;

@@ -2,12 +2,12 @@
 
 #include "common/numbers.h"
 #include "platform/recordfile.h"
+#include "platform/savefile.h"
 #include "platform/textfile.h"
 #include "statistics/triplets/core/ranking.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -26,28 +26,18 @@ QByteArray emptyRecordBytes() {
                                               tripletRecordLength);
 }
 
-// A rewrite whose temporary file is complete on disk before it replaces the target, so that
-// the store and het.txt can be replaced one right after the other once both are written.
-// Destroyed unreplaced, it removes its temporary file and leaves the target as it was.
-class StagedRewrite {
-  public:
-    StagedRewrite(const QString& path, const QByteArray& bytes) : file_(path) {
-        file_.setDirectWriteFallback(false);
-        // QSaveFile::commit() does not report a failed final flush, so flush and check first.
-        staged_ = file_.open(QIODevice::WriteOnly) && file_.write(bytes) == bytes.size() &&
-                  file_.flush() && file_.error() == QFileDevice::NoError;
+// The bytes written out to a temporary file beside the target, not yet replacing it.
+std::unique_ptr<platform::SafeSave> written(const QString& path, const QByteArray& bytes) {
+    auto file = std::make_unique<platform::SafeSave>(path);
+    if (!file->write(bytes) || !file->flush()) {
+        return nullptr;
     }
-    bool staged() const { return staged_; }
-    bool replace() { return staged_ && file_.commit(); }
-
-  private:
-    QSaveFile file_;
-    bool staged_ = false;
-};
+    return file;
+}
 
 bool rewriteWhole(const QString& path, const QByteArray& bytes) {
-    StagedRewrite file(path, bytes);
-    return file.replace();
+    platform::SafeSave file(path);
+    return file.write(bytes) && file.commit();
 }
 
 }  // namespace
@@ -387,21 +377,22 @@ FillResult fillTripletStore(const platform::ProgramFolder& folder, const QString
     // so that no moment leaves het.txt ahead of the store.
     const QString weekPath = tripletWeekPath(folder);
     platform::setNormalAttributes(weekPath);
-    StagedRewrite newStore(storePath, store);
-    if (!newStore.staged()) {
+    const std::unique_ptr<platform::SafeSave> newStore = written(storePath, store);
+    if (!newStore) {
         result.outcome = FillOutcome::StoreNotSaved;
         return result;
     }
-    StagedRewrite newWeek(weekPath, QByteArray::number(*last) + "\r\n");
-    if (!newWeek.staged()) {
+    const std::unique_ptr<platform::SafeSave> newWeek =
+        written(weekPath, QByteArray::number(*last) + "\r\n");
+    if (!newWeek) {
         result.outcome = FillOutcome::WeekNotSaved;
         return result;
     }
-    if (!newStore.replace()) {
+    if (!newStore->commit()) {
         result.outcome = FillOutcome::StoreNotSaved;
         return result;
     }
-    if (!newWeek.replace()) {
+    if (!newWeek->commit()) {
         // The old store goes back, so that the weeks just counted are counted again next time.
         rewriteWhole(storePath, before);
         result.outcome = FillOutcome::WeekNotSaved;
