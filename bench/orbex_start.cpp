@@ -1,5 +1,6 @@
 // Start over a full archive of 5000 weeks in each draw kind: the conversion, the one reading
 // pass over orbex.txt, the tables and every list of the main and winning-numbers windows.
+#include "bench/qtmain.h"
 #include "common/gui/nyeroszam.h"
 #include "platform/files.h"
 #include "platform/qtdesktop.h"
@@ -7,7 +8,6 @@
 #include "statistics/main/kenosta.h"
 #include "statistics/main/orbex.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -82,12 +82,5 @@ BENCHMARK(BM_Start)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinT
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-    }
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarksWithWidgets(argc, argv);
 }

@@ -1,5 +1,6 @@
 // The fill of the triplet store over a 5000-week archive, by the counter alone and through
 // the "Triádok gen." button of the triplet window, and the full-store queries.
+#include "bench/qtmain.h"
 #include "platform/recordfile.h"
 #include "statistics/main/orbex.h"
 #include "statistics/triplets/core/queries.h"
@@ -10,7 +11,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QStringList>
 
 namespace {
@@ -30,35 +30,35 @@ QStringList archive(int weeks) {
     return lines;
 }
 
-// The fill over 5000 weeks from an empty store: reading, counting and writing back the store.
-void BM_FillStore5000Weeks(benchmark::State& state) {
+// One fill over 5000 weeks from an empty store by the given counter.
+template <typename Fill>
+void fillStore5000Weeks(benchmark::State& state, Fill fill) {
     testsupport::TempProgramFolder temp;
     const QStringList lines = archive(5000);
     for (auto _ : state) {
         state.PauseTiming();
         orbex::regenerateTripletStore(temp.folder());
         state.ResumeTiming();
-        const orbex::FillResult result = orbex::fillTripletStore(temp.folder(), lines, 0);
-        if (result.outcome != orbex::FillOutcome::Counted) {
-            state.SkipWithError("the fill did not count");
-        }
+        fill(state, temp.folder(), lines);
     }
+}
+
+// Reading, counting in memory and writing back the store and het.txt.
+void BM_FillStore5000Weeks(benchmark::State& state) {
+    fillStore5000Weeks(state, [](benchmark::State& s, const auto& folder, const auto& lines) {
+        if (orbex::fillTripletStore(folder, lines, 0).outcome != orbex::FillOutcome::Counted) {
+            s.SkipWithError("the fill did not count");
+        }
+    });
 }
 BENCHMARK(BM_FillStore5000Weeks)->Unit(benchmark::kMillisecond);
 
 // The reference: every triplet of every draw read and written in the store itself.
 void BM_FillStore5000WeeksRecordByRecord(benchmark::State& state) {
-    testsupport::TempProgramFolder temp;
-    const QStringList lines = archive(5000);
-    for (auto _ : state) {
-        state.PauseTiming();
-        orbex::regenerateTripletStore(temp.folder());
-        state.ResumeTiming();
-        platform::RecordFile store(orbex::tripletStorePath(temp.folder()),
-                                   orbex::tripletRecordLength);
+    fillStore5000Weeks(state, [](benchmark::State&, const auto& folder, const auto& lines) {
+        platform::RecordFile store(orbex::tripletStorePath(folder), orbex::tripletRecordLength);
         benchmark::DoNotOptimize(orbex::countArchiveLinesRecordByRecord(store, lines, 0));
-        store.close();
-    }
+    });
 }
 BENCHMARK(BM_FillStore5000WeeksRecordByRecord)->Unit(benchmark::kMillisecond);
 
@@ -103,12 +103,5 @@ BENCHMARK(BM_MostDrawn)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-    }
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarksWithWidgets(argc, argv);
 }
