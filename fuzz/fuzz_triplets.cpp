@@ -9,6 +9,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -37,11 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzsupport::writeFile(QStringLiteral("het.txt"), week);
     const std::optional<int> counted = orbex::readCountedWeek(folder);
     FUZZ_CHECK(counted.has_value());
-
-    // het.txt written reads back the same week.
-    const int someWeek = static_cast<int>(steer) * 37;
-    FUZZ_CHECK(orbex::writeCountedWeek(folder, someWeek));
-    FUZZ_CHECK(orbex::readCountedWeek(folder) == someWeek);
 
     // Every record reads or leaves its target as it was.
     fuzzsupport::writeFile(QStringLiteral("orbex3.txt"), storeBytes);
@@ -78,13 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     const int fromWeek = counted.value_or(0);
-    std::optional<int> quick;
-    {
-        platform::RecordFile store(orbex::tripletStorePath(folder), orbex::tripletRecordLength);
-        quick = orbex::countArchiveLines(store, lines, fromWeek);
-        FUZZ_CHECK(store.close());
-    }
-    const QByteArray quickBytes = fuzzsupport::readFile(QStringLiteral("orbex3.txt"));
+    QByteArray quickBytes = storeBytes;
+    const std::optional<int> quick = orbex::countArchiveLines(quickBytes, lines, fromWeek);
     fuzzsupport::writeFile(QStringLiteral("orbex3.txt"), storeBytes);
     std::optional<int> reference;
     {
@@ -94,9 +85,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_CHECK(quick == reference);
     FUZZ_CHECK(quickBytes == fuzzsupport::readFile(QStringLiteral("orbex3.txt")));
-    FUZZ_CHECK(quickBytes.size() == storeBytes.size());
+    FUZZ_CHECK(quickBytes.size() ==
+               std::max<qsizetype>(storeBytes.size(), kTriplets * orbex::tripletRecordLength));
     if (quick) {
         FUZZ_CHECK(*quick > fromWeek);
+    }
+
+    // The whole fill: both files replaced together, or neither touched.
+    fuzzsupport::writeFile(QStringLiteral("orbex3.txt"), storeBytes);
+    const orbex::FillResult fill = orbex::fillTripletStore(folder, lines, fromWeek);
+    if (fill.outcome == orbex::FillOutcome::Counted) {
+        FUZZ_CHECK(quick && fill.lastWeek == *quick);
+        FUZZ_CHECK(fuzzsupport::readFile(QStringLiteral("orbex3.txt")) == quickBytes);
+        FUZZ_CHECK(orbex::readCountedWeek(folder) == fill.lastWeek);
+    } else {
+        FUZZ_CHECK(fuzzsupport::readFile(QStringLiteral("orbex3.txt")) == storeBytes);
+        FUZZ_CHECK(fuzzsupport::readFile(QStringLiteral("het.txt")) == week);
     }
     return 0;
 }

@@ -255,14 +255,14 @@ std::vector<Writer> writers() {
                          s.orbex().triadForm().Command3D3_Click();
                      },
                      [](const Message& m) {
+                         // A folder in the store's place is no store: the fill says so.
                          return m.icon == platform::MsgIcon::Critical &&
                                 m.title == "Kesmar-Soft/2010" &&
                                 (m.text.contains("orbex3.txt", Qt::CaseInsensitive) ||
-                                 m.text.contains("het.txt", Qt::CaseInsensitive));
+                                 m.text.contains("het.txt", Qt::CaseInsensitive) ||
+                                 m.text.startsWith("Nincs az *üres* számhármas állomány"));
                      },
-                     true,
-                     "the fill still writes the store in place and het.txt after it, without a "
-                     "message"});
+                     true});
 
     table.push_back({"TomvikKey",
                      {"mentett.txt"},
