@@ -1,4 +1,5 @@
-# A thin wrapper over CMake. build/bin/ is the program folder.
+# A thin wrapper over CMake. build/bin/ holds the programs and the files they ship; the user's
+# files live in the user's folder (see the README).
 JOBS ?= $(shell nproc)
 BUILD := build
 BUILD_ASAN := build-asan
@@ -7,8 +8,9 @@ BUILD_FUZZ := build-fuzz
 # Seconds each fuzz target runs in `make fuzz`.
 FUZZ_SECONDS ?= 60
 CTEST_ENV := QT_QPA_PLATFORM=offscreen
+PREFIX ?= /usr/local
 
-.PHONY: setup build run test test-fast test-asan bench fuzz clean
+.PHONY: setup build run test test-fast test-asan bench fuzz install package clean
 
 setup:
 	@./tools/setup.sh
@@ -19,6 +21,14 @@ build: setup
 
 run: build
 	cd $(BUILD)/bin && ./zendra
+
+# The programs, their files, menu entries and icons under $(PREFIX) (make install PREFIX=$$HOME/.local).
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package of the same, in build/package/.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 # The whole suite, then once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 test: test-fast test-asan

@@ -1,15 +1,22 @@
 #include "evaluation/druvan.h"
 #include "platform/qtdesktop.h"
 #include "platform/qttranslations.h"
+#include "platform/userfolder.h"
 
 #include <QApplication>
 #include <QFileInfo>
+
+#include <optional>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     platform::installQtTranslations(app);
     platform::QtDesktop desktop;
-    druvan::Druvan program(platform::ProgramFolder::ofRunningProgram(), desktop,
+    const std::optional<platform::ProgramFolder> folder = platform::openUserFolder(desktop);
+    if (!folder) {
+        return 1;
+    }
+    druvan::Druvan program(*folder, desktop,
                            QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
     if (!program.start()) {
         return 0;

@@ -11,6 +11,8 @@ int main(int argc, char* argv[]) {
     platform::installQtTranslations(app);
     platform::QtDesktop desktop;
     const QString exeName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    // The tiles start the programs installed beside Zendra; the programs keep the user's files
+    // in the user's folder themselves.
     zendra::Form1 window(desktop, platform::ProgramFolder::ofRunningProgram(), exeName);
     if (desktop.endRequested()) {
         return 0;

@@ -27,11 +27,14 @@ constexpr IconLook kLooks[] = {
     {21, 0x00807f, "@"},
 };
 
-QPixmap drawIcon(QColor ground, const QString& glyph) {
-    QPixmap pixmap(kSize, kSize);
+// Drawn on a 32 x 32 grid, scaled to the size asked for.
+QPixmap drawIcon(QColor ground, const QString& glyph, int size) {
+    QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(static_cast<double>(size) / kSize, static_cast<double>(size) / kSize);
     QLinearGradient gradient(0, 0, 0, kSize);
     gradient.setColorAt(0, ground.lighter(140));
     gradient.setColorAt(1, ground.darker(120));
@@ -52,18 +55,22 @@ QPixmap drawIcon(QColor ground, const QString& glyph) {
 
 }  // namespace
 
-QPixmap tileIcon(int tile) {
+QPixmap tileIcon(int tile, int size) {
     for (const IconLook& look : kLooks) {
         if (look.tile == tile) {
-            return drawIcon(QColor::fromRgb(look.colour), QString::fromUtf8(look.glyph));
+            return drawIcon(QColor::fromRgb(look.colour), QString::fromUtf8(look.glyph), size);
         }
     }
-    return drawIcon(Qt::gray, QString());
+    return drawIcon(Qt::gray, QString(), size);
+}
+
+QPixmap launcherPicture(int size) {
+    return drawIcon(QColor(0x2456b8), QStringLiteral("Z"), size);
 }
 
 QIcon launcherIcon() {
     QIcon icon;
-    icon.addPixmap(drawIcon(QColor(0x2456b8), QStringLiteral("Z")));
+    icon.addPixmap(launcherPicture(kSize));
     return icon;
 }
 

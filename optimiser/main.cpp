@@ -3,14 +3,21 @@
 #include "platform/files.h"
 #include "platform/qtdesktop.h"
 #include "platform/qttranslations.h"
+#include "platform/userfolder.h"
 
 #include <QApplication>
+
+#include <optional>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     platform::installQtTranslations(application);
     platform::QtDesktop desktop;
-    tomvik::Tomvik tomvik(platform::ProgramFolder::ofRunningProgram(), desktop);
+    const std::optional<platform::ProgramFolder> folder = platform::openUserFolder(desktop);
+    if (!folder) {
+        return 1;
+    }
+    tomvik::Tomvik tomvik(*folder, desktop);
     tomvik.main().show();
     return QApplication::exec();
 }

@@ -1,10 +1,13 @@
 #include "platform/files.h"
 #include "platform/qtdesktop.h"
 #include "platform/qttranslations.h"
+#include "platform/userfolder.h"
 #include "statistics/main/orbex.h"
 
 #include <QApplication>
 #include <QFileInfo>
+
+#include <optional>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -12,7 +15,11 @@ int main(int argc, char** argv) {
     platform::QtDesktop desktop;
     orbex::Orbex::Options options;
     options.programName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    orbex::Orbex orbex(platform::ProgramFolder::ofRunningProgram(), desktop, options);
+    const std::optional<platform::ProgramFolder> folder = platform::openUserFolder(desktop);
+    if (!folder) {
+        return 1;
+    }
+    orbex::Orbex orbex(*folder, desktop, options);
     if (!orbex.start()) {
         return 0;
     }

@@ -3,8 +3,9 @@
 set -e
 # xvfb, xdotool and libxcb1-dev: the end-to-end tests start the real programs on a virtual X
 # server, drive them with real input and look at their windows; qt6-translations-l10n: Qt's
-# own dialog texts in Hungarian.
-packages="cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xdotool libxcb1-dev qt6-translations-l10n"
+# own dialog texts in Hungarian; dpkg-dev and file: make package finds the libraries the
+# programs need.
+packages="cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xdotool libxcb1-dev qt6-translations-l10n dpkg-dev file"
 # --fuzz: also clang with its fuzzer and sanitizer runtimes, for `make fuzz` only; the tests
 # replay the fuzz corpora with g++ and need neither.
 if [ "$1" = "--fuzz" ]; then
