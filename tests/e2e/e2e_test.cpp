@@ -5,7 +5,11 @@
 #include "tests/support/drawfiles.h"
 #include "tests/support/tempprogramfolder.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
@@ -190,6 +194,78 @@ TEST(EndToEnd, TomvikLoadsRunsAndSavesAKey) {
     // "Vége"
     ASSERT_TRUE(display.click(main, centreOf(8220, 5640, 1260, 495)));
     EXPECT_EQ(tomvik.process->waitForExit(), 0) << "Vége did not end Tomvik";
+}
+
+// Every file below a folder, as paths relative to it.
+QStringList treeOf(const QString& dir) {
+    QStringList files;
+    QDirIterator it(dir, QDir::Files | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        files.append(QDir(dir).relativeFilePath(it.next()));
+    }
+    files.sort();
+    return files;
+}
+
+// The suite as a user installs it: Zendra from the install's bin/, Orbex from its tile, and
+// every file of the user's in the default user's folder, none in the install.
+TEST(EndToEnd, InstalledProgramsKeepTheUsersFilesInTheUsersFolder) {
+    TestBed bed;
+    ASSERT_TRUE(bed.isValid()) << bed.display().error().toStdString();
+    bed.useDefaultUserFolder();
+    const QString prefix = bed.home() + QStringLiteral("/prefix");
+    ASSERT_TRUE(runTool({"cmake", "--install", E2E_BUILD_DIR, "--prefix", prefix},
+                        QProcessEnvironment::systemEnvironment().toStringList(), Millis(60000)))
+        << "cmake --install failed";
+    const QStringList installed = treeOf(prefix);
+    ASSERT_TRUE(installed.contains("lib/lottosuite/orbex"));
+    // The user's archive, in the user's folder made before the first start.
+    const QString user = bed.defaultUserFolder();
+    ASSERT_TRUE(QDir().mkpath(user));
+    const auto writeUserFile = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(user + u'/' + name);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    ASSERT_TRUE(writeUserFile("orbex.arh", linesBytes(kWeeks, true)));
+    ASSERT_TRUE(writeUserFile("orbex.old", linesBytes(kWeeks, true)));
+    ASSERT_TRUE(writeUserFile("elozo7.txt", linesBytes({"05 12 33"})));
+    const VirtualDisplay& display = bed.display();
+
+    Running zendra;
+    ASSERT_TRUE(bed.launch(prefix + QStringLiteral("/bin/zendra"), zendra));
+    ASSERT_TRUE(display.doubleClick(zendra.window, centreOf(690, 180, 540, 540)));
+    const std::optional<Window> orbex = display.waitForWindow(
+        [&](const Window& w) { return w.title == "ORBEX" && w.pid != zendra.pid(); });
+    ASSERT_TRUE(orbex) << "the Orbex tile started no Orbex window";
+    EXPECT_EQ(QFileInfo(QStringLiteral("/proc/%1/exe").arg(orbex->pid)).canonicalFilePath(),
+              QFileInfo(prefix + QStringLiteral("/lib/lottosuite/orbex")).canonicalFilePath())
+        << "the tile did not start the installed Orbex";
+    ASSERT_TRUE(display.waitForPainted(*orbex));
+    ASSERT_TRUE(rests(orbex->pid, "at start"));
+
+    // Start writes the working draw file; VÉGE writes the note back.
+    const std::optional<int> menu = orbexMenuHeight(display, *orbex);
+    ASSERT_TRUE(menu) << "Orbex's headers were not drawn";
+    const QRect draws = inside(60, 3840, 2730, 2010).translated(0, *menu);
+    ASSERT_TRUE(display.clickShows(*orbex, QPoint(20, *menu / 2), draws)) << "Start";
+    ASSERT_TRUE(rests(orbex->pid, "after Start"));
+    ASSERT_TRUE(writeUserFile("elozo7.txt", QByteArray()));
+    ASSERT_NO_FATAL_FAILURE(endOrbex(display, *orbex));
+    EXPECT_TRUE(waitUntil([&] { return processEnded(orbex->pid); })) << "Orbex did not end";
+    ASSERT_TRUE(display.click(zendra.window, centreOf(6510, 5040, 2340, 495)));
+    EXPECT_EQ(zendra.process->waitForExit(), 0) << "Kilépés did not end Zendra";
+
+    const QStringList files = treeOf(user);
+    for (const QString& shipped : QDir(QStringLiteral(E2E_ASSET_DIR)).entryList(QDir::Files)) {
+        EXPECT_TRUE(files.contains(shipped))
+            << "not copied into the user's folder: " << shipped.toStdString();
+    }
+    EXPECT_TRUE(files.contains("orbex.txt")) << "Start wrote no orbex.txt in the user's folder";
+    QFile note(user + QStringLiteral("/elozo7.txt"));
+    ASSERT_TRUE(note.open(QIODevice::ReadOnly));
+    EXPECT_EQ(note.readAll(), QByteArray("05 12 33\r\n"));
+    EXPECT_EQ(treeOf(prefix), installed) << "a program wrote into the install folder";
+    EXPECT_TRUE(treeOf(bed.folder()).isEmpty()) << "a program wrote into the test's program folder";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tests/e2e/harness.h"
 
+#include "platform/userfolder.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -653,6 +655,7 @@ Process& TestBed::start(const QString& programFile) {
         {QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache")},
         {QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data")},
         {QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime")},
+        {QString::fromLatin1(platform::kUserFolderVariable), chooseFolder_ ? folder() : QString()},
     });
     processes_.push_back(std::make_unique<Process>(programFile, QStringList(), env,
                                                    QFileInfo(programFile).path(),

@@ -162,8 +162,10 @@ struct Running {
 
 // One test's world: its own display, a program folder of its own (the programs and the files
 // they ship copied into it) and a home and temporary folder of its own, so that a copy the
-// user runs cannot block the test. Destroying it kills every program it started and any
-// process whose program file lies in one of its folders.
+// user runs cannot block the test. The programs keep the user's files in the program folder
+// too, chosen as their user's folder, unless the test asks for the default one. Destroying
+// it kills every program it started and any process whose program file lies in one of its
+// folders.
 class TestBed {
   public:
     TestBed();
@@ -176,6 +178,10 @@ class TestBed {
     QString path(const QString& name) const;
     // The user's folders: HOME, TMPDIR and the XDG folders lie inside.
     QString home() const { return home_.path(); }
+    // From now on the programs choose no folder for the user's files and take the default
+    // one, in the test's home.
+    void useDefaultUserFolder() { chooseFolder_ = false; }
+    QString defaultUserFolder() const { return home_.path() + QStringLiteral("/data/lottosuite"); }
 
     // Copies built programs (by name) and every shipped file into a folder (the program
     // folder by default); false on failure.
@@ -199,6 +205,7 @@ class TestBed {
     VirtualDisplay display_;
     QTemporaryDir folder_;
     QTemporaryDir home_;
+    bool chooseFolder_ = true;
     std::vector<std::unique_ptr<Process>> processes_;
 };
 
