@@ -677,11 +677,14 @@ class LastTable final : public Engine {
         }
         // Bucket the sets by their last coverer; a set without one leaves every line in.
         start_.assign(static_cast<std::size_t>(rows_.rows()) + 2, 0);
-        for (const std::uint16_t last : level) {
-            if (last == 0) {
+        for (std::size_t i = 0; i < level.size(); ++i) {
+            if (level[i] == 0) {
                 return false;
             }
-            ++start_[last + 1U];
+            ++start_[level[i] + 1U];
+            if ((i & 0xFFFFFU) == 0 && !ticker.poll()) {
+                return std::nullopt;
+            }
         }
         for (std::size_t r = 1; r < start_.size(); ++r) {
             start_[r] += start_[r - 1];
@@ -695,6 +698,9 @@ class LastTable final : public Engine {
         }
         std::uint64_t members = e_ == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << e_) - 1;
         for (std::size_t i = 0; i < level.size(); ++i) {
+            if ((i & 0xFFFFFU) == 0 && !ticker.poll()) {
+                return std::nullopt;
+            }
             sets_[fill[level[i]]++] = members;
             int j = 0;
             while (j + 1 < e_ &&
@@ -881,7 +887,8 @@ class LastTable final : public Engine {
 // that each set's covering lines come out as one mask. Lines are decided in blocks of 64: a
 // walk for each block collects, from the sets whose last coverer is in the block and which no
 // line kept before the block covers, the block's part of their coverers; a line of the block
-// stays when it is the last bit of such a part whose other bits are all lines deleted.
+// stays when it is the last bit of such a part whose other bits are all lines deleted. The
+// numbers are bits of one word, so S <= 64.
 class LineMasks final : public Engine {
   public:
     static constexpr std::uint64_t leafLimit = 200'000'000;
@@ -889,7 +896,7 @@ class LineMasks final : public Engine {
     static bool applies(const KeyRows& rows, int e) {
         const int out = rows.s() - e;
         const std::uint64_t blocks = (static_cast<std::uint64_t>(rows.rows()) + 63) / 64;
-        return out >= 0 && out <= e && blocks <= 8 &&
+        return rows.s() <= 64 && out >= 0 && out <= e && blocks <= 8 &&
                mulCounts(binomial(rows.s(), out), blocks) <= leafLimit;
     }
 
@@ -940,6 +947,14 @@ class LineMasks final : public Engine {
                 }
             }
         }
+        numbers_.assign(static_cast<std::size_t>(rows_), 0);
+        for (int r = 0; r < rows_; ++r) {
+            for (int v = 1; v <= s_; ++v) {
+                if (rows.weight(r, v) > 0) {
+                    numbers_[static_cast<std::size_t>(r)] |= std::uint64_t{1} << (v - 1);
+                }
+            }
+        }
         state_.assign(static_cast<std::size_t>(m_ + 1) * static_cast<std::size_t>(levels_) * w, 0);
         kept_.assign(w, 0);
         must_.assign(w, 0);
@@ -976,6 +991,12 @@ class LineMasks final : public Engine {
         return (static_cast<std::size_t>(v) * static_cast<std::size_t>(levels_) +
                 static_cast<std::size_t>(weight - 1)) *
                static_cast<std::size_t>(words_);
+    }
+    const std::uint64_t* levelAt(int depth, int k) const {
+        return state_.data() +
+               (static_cast<std::size_t>(depth) * static_cast<std::size_t>(levels_) +
+                static_cast<std::size_t>(k - 1)) *
+                   static_cast<std::size_t>(words_);
     }
     std::uint64_t* level(int depth, int k) {
         return state_.data() +
@@ -1062,10 +1083,20 @@ class LineMasks final : public Engine {
             leaf(top);
             return;
         }
+        if (!ticker_->tick()) {
+            stopped_ = true;
+            return;
+        }
+        const std::uint64_t allowed = candidates(depth, from, m_ - depth);
+        if (std::popcount(allowed) < m_ - depth) {
+            return;
+        }
         if (depth + 1 == m_) {
             // The last number left out: only the top level matters.
             const std::size_t w = static_cast<std::size_t>(words_);
-            for (int v = from; v <= s_ && !stopped_ && !finished_; ++v) {
+            for (std::uint64_t bits = allowed; bits != 0 && !stopped_ && !finished_;
+                 bits &= bits - 1) {
+                const int v = std::countr_zero(bits) + 1;
                 for (std::size_t i = 0; i < w; ++i) {
                     cover_[i] = top[i];
                 }
@@ -1081,10 +1112,33 @@ class LineMasks final : public Engine {
             }
             return;
         }
-        for (int v = from; v <= s_ - (m_ - depth - 1) && !stopped_ && !finished_; ++v) {
+        for (std::uint64_t bits = allowed;
+             std::popcount(bits) >= m_ - depth && !stopped_ && !finished_; bits &= bits - 1) {
+            const int v = std::countr_zero(bits) + 1;
             leaveOut(depth, v);
             step(depth + 1, v + 1);
         }
+    }
+
+    // The numbers from `from` on that may be left out next: a line that must miss and is as
+    // many misses short as there are numbers left to leave out needs every one of them.
+    std::uint64_t candidates(int depth, int from, int left) const {
+        std::uint64_t allowed =
+            s_ >= from ? (~std::uint64_t{0} >> (64 - (s_ - from + 1))) << (from - 1) : 0;
+        if (left > levels_) {
+            return allowed;
+        }
+        const std::uint64_t* have =
+            left == levels_ ? valid_.data() : levelAt(depth, levels_ - left);
+        const std::uint64_t* more = levelAt(depth, levels_ - left + 1);
+        for (int i = 0; i < words_ && allowed != 0; ++i) {
+            const auto u = static_cast<std::size_t>(i);
+            for (std::uint64_t tight = must_[u] & have[u] & ~more[u] & ~heavy_[u]; tight != 0;
+                 tight &= tight - 1) {
+                allowed &= numbers_[static_cast<std::size_t>(i * 64 + std::countr_zero(tight))];
+            }
+        }
+        return allowed;
     }
 
     void leaf(const std::uint64_t* top) {
@@ -1141,6 +1195,8 @@ class LineMasks final : public Engine {
     // The lines that hold a number more than once, and per number the most times a line does.
     std::vector<std::uint64_t> heavy_;
     std::vector<int> top_;
+    // Per line, its numbers as bits.
+    std::vector<std::uint64_t> numbers_;
     std::vector<std::uint64_t> kept_;
     std::vector<std::uint64_t> must_;
     std::vector<std::uint64_t> cover_;
