@@ -636,10 +636,14 @@ class LastTable final : public Engine {
         }
     }
 
+    // What fits() asks before the rows' subsets are counted.
+    static bool mayFit(const KeyRows& rows, std::uint64_t total) {
+        return rows.s() <= 64 && rows.rows() < 0xFFFF && total <= byteLimit / 8;
+    }
+
     // Whether the table fits in memory and time; then everySetCovered may be called.
     bool fits() const {
-        if (rows_.s() > 64 || rows_.rows() >= 0xFFFF ||
-            total_ > std::numeric_limits<std::uint32_t>::max() || inserts_ > insertLimit) {
+        if (!mayFit(rows_, total_) || inserts_ > insertLimit) {
             return false;
         }
         const std::uint64_t first = binomial(rows_.s(), std::min(low_, e_));
@@ -892,11 +896,14 @@ class LastTable final : public Engine {
 class LineMasks final : public Engine {
   public:
     static constexpr std::uint64_t leafLimit = 200'000'000;
+    static constexpr std::uint64_t partLimit = 64'000'000;
 
     static bool applies(const KeyRows& rows, int e) {
         const int out = rows.s() - e;
         const std::uint64_t blocks = (static_cast<std::uint64_t>(rows.rows()) + 63) / 64;
+        // A walk keeps at most one part of 8 bytes per set.
         return rows.s() <= 64 && out >= 0 && out <= e && blocks <= 8 &&
+               binomial(rows.s(), out) <= partLimit &&
                mulCounts(binomial(rows.s(), out), blocks) <= leafLimit;
     }
 
@@ -1365,7 +1372,7 @@ std::optional<bool> decideCoverage(const KeyRows& rows, int e, int q, int t, Str
         way = Way::Tally;
         return false;
     }
-    if (automatic || strategy == Strategy::Last) {
+    if ((automatic || strategy == Strategy::Last) && LastTable::mayFit(rows, total)) {
         auto last = std::make_unique<LastTable>(rows, e, q, total);
         if (last->fits()) {
             engine = std::move(last);
