@@ -263,6 +263,7 @@ class RatioReporter final : public benchmark::ConsoleReporter {
         for (const Run& run : runs) {
             Timing& t = timings_[run.run_name.function_name];
             t.seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
+            t.cpu = run.cpu_accumulated_time / static_cast<double>(run.iterations);
             t.way = run.report_label;
         }
     }
@@ -275,16 +276,19 @@ class RatioReporter final : public benchmark::ConsoleReporter {
             }
             const auto fast = timings_.find("fast/" + name.substr(8));
             if (fast != timings_.end() && fast->second.seconds > 0) {
-                std::printf("  %-52s literal %8.3f s  fast %9.6f s  ratio %7.0f  %s\n",
-                            name.substr(8).c_str(), literal.seconds, fast->second.seconds,
-                            literal.seconds / fast->second.seconds, fast->second.way.c_str());
+                std::printf(
+                    "  %-52s literal %8.3f s  fast %9.6f s  ratio %7.0f  (processor %7.0f)  %s\n",
+                    name.substr(8).c_str(), literal.seconds, fast->second.seconds,
+                    literal.seconds / fast->second.seconds,
+                    fast->second.cpu > 0 ? literal.cpu / fast->second.cpu : 0.0,
+                    fast->second.way.c_str());
             }
         }
         std::printf("\nfast run alone (goal: under 1 s):\n");
         for (const auto& [name, fast] : timings_) {
             if (name.rfind("fast/", 0) == 0 && !timings_.count("literal/" + name.substr(5))) {
-                std::printf("  %-52s fast %9.3f s  %s\n", name.substr(5).c_str(), fast.seconds,
-                            fast.way.c_str());
+                std::printf("  %-52s fast %7.3f s  (processor %7.3f s)  %s\n",
+                            name.substr(5).c_str(), fast.seconds, fast.cpu, fast.way.c_str());
             }
         }
     }
@@ -292,6 +296,7 @@ class RatioReporter final : public benchmark::ConsoleReporter {
   private:
     struct Timing {
         double seconds = 0;
+        double cpu = 0;  // this thread's processor time: what a busy machine does not stretch
         std::string way;
     };
     std::map<std::string, Timing> timings_;
