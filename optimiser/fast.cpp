@@ -667,14 +667,15 @@ class LastTable final : public Engine {
         std::vector<std::uint16_t> level;
         if (low_ <= e_) {
             level.assign(static_cast<std::size_t>(binomial(rows_.s(), low_)), 0);
-            place(level, low_);
+            if (!place(level, low_, ticker)) {
+                return std::nullopt;
+            }
             for (int k = low_ + 1; k <= e_; ++k) {
                 std::vector<std::uint16_t> next(static_cast<std::size_t>(binomial(rows_.s(), k)));
-                if (!lift(level, next, k, ticker)) {
+                if (!lift(level, next, k, ticker) || !place(next, k, ticker)) {
                     return std::nullopt;
                 }
                 level = std::move(next);
-                place(level, k);
             }
         } else {
             level.assign(static_cast<std::size_t>(total_), 0);
@@ -786,13 +787,19 @@ class LastTable final : public Engine {
         }
     }
 
-    void place(std::vector<std::uint16_t>& level, int k) const {
-        for (const Pending& p : pending_) {
+    // The rows' own subsets of size k; false when stopped.
+    bool place(std::vector<std::uint16_t>& level, int k, Ticker& ticker) const {
+        for (std::size_t i = 0; i < pending_.size(); ++i) {
+            const Pending& p = pending_[i];
             if (p.size == k) {
                 std::uint16_t& cell = level[static_cast<std::size_t>(p.rank)];
                 cell = std::max(cell, p.row);
             }
+            if ((i & 0xFFFFFU) == 0 && !ticker.poll()) {
+                return false;
+            }
         }
+        return true;
     }
 
     // next[Z] = the largest of level[Z without z] over the members z of each k-set Z.
