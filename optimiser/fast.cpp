@@ -806,20 +806,29 @@ class LastTable final : public Engine {
     bool lift(const std::vector<std::uint16_t>& level, std::vector<std::uint16_t>& next, int k,
               Ticker& ticker) const {
         std::array<int, 130> z{};
+        // Z without member j has the rank of Z less off[j]: member j's own part and, for each
+        // member above it, what moving down one place takes from its part.
+        std::array<std::uint64_t, 131> off{};
+        std::array<std::uint64_t, 131> above{};
         for (int i = 0; i < k; ++i) {
             z[static_cast<std::size_t>(i)] = i + 1;
         }
-        const std::size_t count = next.size();
-        for (std::size_t rank = 0; rank < count; ++rank) {
-            // Dropping member j moves each member above it down one place.
-            std::uint64_t shift = 0;
-            std::uint16_t best = 0;
-            for (int j = k - 1; j >= 0; --j) {
-                const int v = z[static_cast<std::size_t>(j)];
+        auto refresh = [&](int top) {
+            for (int j = top; j >= 0; --j) {
+                const auto u = static_cast<std::size_t>(j);
+                const int v = z[u];
                 const std::uint64_t own = c_[cIndex(v - 1, j + 1)];
-                const std::uint64_t at = rank - own - shift;
-                best = std::max(best, level[static_cast<std::size_t>(at)]);
-                shift += own - c_[cIndex(v - 1, j)];
+                off[u] = own + above[u + 1];
+                above[u] = above[u + 1] + own - c_[cIndex(v - 1, j)];
+            }
+        };
+        refresh(k - 1);
+        const std::size_t count = next.size();
+        const std::uint16_t* from = level.data();
+        for (std::size_t rank = 0; rank < count; ++rank) {
+            std::uint16_t best = 0;
+            for (int j = 0; j < k; ++j) {
+                best = std::max(best, from[rank - off[static_cast<std::size_t>(j)]]);
             }
             next[rank] = best;
             // The next set in colex order.
@@ -831,6 +840,9 @@ class LastTable final : public Engine {
             ++z[static_cast<std::size_t>(j)];
             for (int i = 0; i < j; ++i) {
                 z[static_cast<std::size_t>(i)] = i + 1;
+            }
+            if (rank + 1 < count) {
+                refresh(j);
             }
             if ((rank & 0xFFFFU) == 0 && !ticker.poll()) {
                 return false;
