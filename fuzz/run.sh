@@ -2,7 +2,7 @@
 # Runs every fuzz target of a SUITE_FUZZ build for FUZZ_SECONDS (default 60) each, then merges
 # what it found into the committed corpus, minimised: inputs with names of their own (edge cases,
 # past findings) always stay; the fuzzer's own (named by their SHA-1) are replaced by the fewest
-# that reach the same code. Findings are saved in fuzz/findings/ and make the run fail; a fixed
+# that reach the same code, so that the replay in the tests stays quick. Findings are saved in fuzz/findings/ and make the run fail; a fixed
 # finding goes into the corpus under a name of its own.
 # Usage: fuzz/run.sh BUILD_DIR/fuzz [target ...]
 set -u
@@ -30,10 +30,18 @@ for t in $targets; do
   fi
   grep -E "^#[0-9]+.*DONE" "$here/findings/$t.log" | tail -n 1
   minimal=$(mktemp -d)
-  if "$bin/fuzz_$t" -merge=1 -max_len=4096 -timeout=20 -artifact_prefix="$here/findings/$t-" \
+  # Edges alone decide what stays (no hit counts), which keeps the corpus to a few dozen inputs.
+  if "$bin/fuzz_$t" -merge=1 -use_counters=0 -max_len=4096 -timeout=20 \
+      -artifact_prefix="$here/findings/$t-" \
       "$minimal" "$corpus" "$scratch" >"$here/findings/$t-merge.log" 2>&1; then
-    named=$(find "$corpus" -type f ! -regex '.*/[0-9a-f]\{40\}' -exec sha1sum {} + | cut -c1-40)
-    find "$corpus" -type f -regex '.*/[0-9a-f]\{40\}' -delete
+    named=""
+    for f in "$corpus"/*; do
+      if basename "$f" | grep -Eqx '[0-9a-f]{40}'; then
+        rm -f "$f"
+      else
+        named="$named $(sha1sum <"$f" | cut -c1-40)"
+      fi
+    done
     for f in "$minimal"/*; do
       [ -f "$f" ] || continue
       echo "$named" | grep -q "$(basename "$f")" || cp "$f" "$corpus/"
