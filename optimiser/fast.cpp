@@ -658,6 +658,7 @@ class LastTable final : public Engine {
         std::uint64_t lookups = 0;
         for (int k = std::min(low_, e_); k <= e_; ++k) {
             lookups += levelUsed(k) ? binomial(e_, k) : 0;
+            peak += levelUsed(k) ? 2 * binomial(rows_.s(), k) : 0;
         }
         steps += mulCounts(lookups, total_ / 16);
         return steps <= liftLimit && peak <= byteLimit;
@@ -723,9 +724,9 @@ class LastTable final : public Engine {
         }
         kept_.assign(static_cast<std::size_t>(e_) + 1, {});
         for (const Pending& p : pending_) {
-            auto& bits = kept_[p.size];
-            if (bits.empty()) {
-                bits.assign(static_cast<std::size_t>((binomial(rows_.s(), p.size) + 63) / 64), 0);
+            auto& rows = kept_[p.size];
+            if (rows.empty()) {
+                rows.assign(static_cast<std::size_t>(binomial(rows_.s(), p.size)), 0);
             }
         }
         return true;
@@ -741,7 +742,7 @@ class LastTable final : public Engine {
                 for (std::size_t p = rowStart_[static_cast<std::size_t>(row)];
                      p < rowStart_[static_cast<std::size_t>(row) + 1]; ++p) {
                     const Pending& sub = pending_[p];
-                    kept_[sub.size][sub.rank >> 6] |= std::uint64_t{1} << (sub.rank & 63U);
+                    kept_[sub.size][sub.rank] = sub.row;
                 }
                 return false;
             }
@@ -852,34 +853,69 @@ class LastTable final : public Engine {
     }
 
     // Whether the set holds a subset that came from a line kept so far.
-    bool coveredByKept(std::uint64_t set) const {
+    bool coveredByKept(std::uint64_t set) {
+        // Sets of one bucket tend to share a covering line: the last one found is tried first.
+        if (witness_ > 0) {
+            int hits = 0;
+            for (const std::uint64_t layer : witnessLayers_) {
+                hits += std::popcount(layer & set);
+            }
+            if (hits >= q_) {
+                return true;
+            }
+        }
         std::array<int, 64> m{};
         int count = 0;
         for (std::uint64_t bits = set; bits != 0; bits &= bits - 1) {
             m[static_cast<std::size_t>(count++)] = std::countr_zero(bits) + 1;
         }
         for (int k = std::min(low_, e_); k <= e_; ++k) {
-            const auto& bits = kept_[static_cast<std::size_t>(k)];
-            if (!bits.empty() && anyKept(bits, m.data(), k, 0, 0, 0)) {
+            const auto& rows = kept_[static_cast<std::size_t>(k)];
+            if (rows.empty()) {
+                continue;
+            }
+            const std::uint16_t found = anyKept(rows, m.data(), k, 0, 0, 0);
+            if (found != 0) {
+                remember(found);
                 return true;
             }
         }
         return false;
     }
 
-    bool anyKept(const std::vector<std::uint64_t>& bits, const int* m, int k, int from, int depth,
-                 std::uint64_t rank) const {
+    // Takes a kept row (numbered from 1) as the first to try: its numbers of weight at least
+    // 1, 2, ... as layers of bits, so that its weight in a set is a sum of bit counts.
+    void remember(std::uint16_t row) {
+        const int r = row - 1;
+        witness_ = rows_.maxWeight(r) <= static_cast<int>(witnessLayers_.size()) ? row : 0;
+        witnessLayers_.fill(0);
+        if (witness_ == 0) {
+            return;
+        }
+        for (int v = 1; v <= rows_.s(); ++v) {
+            for (int k = 0; k < rows_.weight(r, v); ++k) {
+                witnessLayers_[static_cast<std::size_t>(k)] |= std::uint64_t{1} << (v - 1);
+            }
+        }
+    }
+
+    // A kept row (from 1) holding one of the set's k-subsets, 0 when none does.
+    std::uint16_t anyKept(const std::vector<std::uint16_t>& rows, const int* m, int k, int from,
+                          int depth, std::uint64_t rank) const {
         for (int i = from; i <= e_ - (k - depth); ++i) {
             const std::uint64_t r = rank + c_[cIndex(m[i] - 1, depth + 1)];
             if (depth + 1 == k) {
-                if ((bits[r >> 6] >> (r & 63U) & 1U) != 0) {
-                    return true;
+                if (rows[static_cast<std::size_t>(r)] != 0) {
+                    return rows[static_cast<std::size_t>(r)];
                 }
-            } else if (anyKept(bits, m, k, i + 1, depth + 1, r)) {
-                return true;
+            } else {
+                const std::uint16_t found = anyKept(rows, m, k, i + 1, depth + 1, r);
+                if (found != 0) {
+                    return found;
+                }
             }
         }
-        return false;
+        return 0;
     }
 
     struct Pending {
@@ -901,8 +937,10 @@ class LastTable final : public Engine {
     // Row r's subsets are pending_[rowStart_[r]] to pending_[rowStart_[r + 1] - 1].
     std::vector<std::size_t> rowStart_;
     std::vector<std::uint64_t> sets_;
-    // For each subset size, a bit per subset that some line kept so far holds.
-    std::vector<std::vector<std::uint64_t>> kept_;
+    // For each subset size and subset, a line kept so far that holds it (from 1; 0 for none).
+    std::vector<std::vector<std::uint16_t>> kept_;
+    std::uint16_t witness_ = 0;
+    std::array<std::uint64_t, 4> witnessLayers_{};
 };
 
 // For keys of few lines whose sets hold most of the numbers: a depth-first walk over the
