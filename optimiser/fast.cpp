@@ -854,10 +854,10 @@ class LastTable final : public Engine {
 
     // Whether the set holds a subset that came from a line kept so far.
     bool coveredByKept(std::uint64_t set) {
-        // Sets of one bucket tend to share a covering line: the last one found is tried first.
-        if (witness_ > 0) {
+        // Sets of one bucket tend to share a covering line: the last ones found are tried first.
+        for (const auto& layers : witnesses_) {
             int hits = 0;
-            for (const std::uint64_t layer : witnessLayers_) {
+            for (const std::uint64_t layer : layers) {
                 hits += std::popcount(layer & set);
             }
             if (hits >= q_) {
@@ -887,14 +887,15 @@ class LastTable final : public Engine {
     // 1, 2, ... as layers of bits, so that its weight in a set is a sum of bit counts.
     void remember(std::uint16_t row) {
         const int r = row - 1;
-        witness_ = rows_.maxWeight(r) <= static_cast<int>(witnessLayers_.size()) ? row : 0;
-        witnessLayers_.fill(0);
-        if (witness_ == 0) {
-            return;
+        witnesses_[1] = witnesses_[0];
+        auto& layers = witnesses_[0];
+        layers.fill(0);
+        if (rows_.maxWeight(r) > static_cast<int>(layers.size())) {
+            return;  // no bits at all: covers nothing here
         }
         for (int v = 1; v <= rows_.s(); ++v) {
             for (int k = 0; k < rows_.weight(r, v); ++k) {
-                witnessLayers_[static_cast<std::size_t>(k)] |= std::uint64_t{1} << (v - 1);
+                layers[static_cast<std::size_t>(k)] |= std::uint64_t{1} << (v - 1);
             }
         }
     }
@@ -939,8 +940,8 @@ class LastTable final : public Engine {
     std::vector<std::uint64_t> sets_;
     // For each subset size and subset, a line kept so far that holds it (from 1; 0 for none).
     std::vector<std::vector<std::uint16_t>> kept_;
-    std::uint16_t witness_ = 0;
-    std::array<std::uint64_t, 4> witnessLayers_{};
+    // The two kept lines that covered the latest sets, as layers of bits.
+    std::array<std::array<std::uint64_t, 4>, 2> witnesses_{};
 };
 
 // For keys of few lines whose sets hold most of the numbers: a depth-first walk over the
