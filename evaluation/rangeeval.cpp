@@ -5,6 +5,11 @@
 #include "evaluation/archive.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 // The hot loop is built twice on x86-64: with the popcount instruction for the processors that
 // have it (all of them today) and without, chosen when the program loads.
@@ -221,6 +226,17 @@ void reserveByRate(std::vector<Entry>& entries, int weeksDone, int weeks) {
     const double perWeek = static_cast<double>(entries.size()) / weeksDone;
     const double expected = perWeek * weeks * 1.05 + 1024;
     entries.reserve(static_cast<std::size_t>(std::min(expected, double{1 << 27})));
+#if defined(__linux__)
+    // Tens of megabytes are written once from start to end: in large pages the kernel maps
+    // them with a few hundred faults instead of thousands. Only a hint; nothing depends on it.
+    const std::size_t page = 2u << 20;
+    const auto begin = reinterpret_cast<std::uintptr_t>(entries.data() + entries.size());
+    const auto end = reinterpret_cast<std::uintptr_t>(entries.data() + entries.capacity());
+    const std::uintptr_t first = (begin + page - 1) & ~(page - 1);
+    if (end > first + page) {
+        madvise(reinterpret_cast<void*>(first), (end - first) & ~(page - 1), MADV_HUGEPAGE);
+    }
+#endif
 }
 
 QString marker(int hits) {
