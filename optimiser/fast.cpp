@@ -25,6 +25,14 @@ constexpr std::uint64_t denseLimit = 50'000'000;
 
 enum class Visit { Continue, Found, Stop };
 
+// The bits set in a word, inline: without a processor flag for it, std::popcount is a call.
+inline int countBits(std::uint64_t x) {
+    x -= (x >> 1) & 0x5555555555555555ULL;
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+}
+
 // Counts of sets can pass 64 bits (sets of 20 from 90): they saturate, so that a sum at the top
 // never passes for a small one. The pigeonhole test then only concludes from exact sums.
 constexpr std::uint64_t countTop = std::numeric_limits<std::uint64_t>::max();
@@ -858,7 +866,7 @@ class LastTable final : public Engine {
         for (const auto& layers : witnesses_) {
             int hits = 0;
             for (const std::uint64_t layer : layers) {
-                hits += std::popcount(layer & set);
+                hits += countBits(layer & set);
             }
             if (hits >= q_) {
                 return true;
@@ -1153,7 +1161,7 @@ class LineMasks final : public Engine {
             return;
         }
         const std::uint64_t allowed = candidates(depth, from, m_ - depth);
-        if (std::popcount(allowed) < m_ - depth) {
+        if (countBits(allowed) < m_ - depth) {
             return;
         }
         if (depth + 1 == m_) {
@@ -1177,8 +1185,8 @@ class LineMasks final : public Engine {
             }
             return;
         }
-        for (std::uint64_t bits = allowed;
-             std::popcount(bits) >= m_ - depth && !stopped_ && !finished_; bits &= bits - 1) {
+        for (std::uint64_t bits = allowed; countBits(bits) >= m_ - depth && !stopped_ && !finished_;
+             bits &= bits - 1) {
             const int v = std::countr_zero(bits) + 1;
             leaveOut(depth, v);
             step(depth + 1, v + 1);
@@ -1357,7 +1365,7 @@ class MaskSearch {
     // k numbers chosen; avail: the numbers above the last one that strike no row.
     bool dfs(int k, std::uint64_t avail) {
         const int need = e_ - k;
-        if (std::popcount(avail) < need) {
+        if (countBits(avail) < need) {
             return false;
         }
         if (need == 0) {
@@ -1367,7 +1375,7 @@ class MaskSearch {
             stopped_ = true;
             return false;
         }
-        while (std::popcount(avail) >= need) {
+        while (countBits(avail) >= need) {
             const int bit = std::countr_zero(avail);
             const int x = bit + 1;
             avail &= avail - 1;
@@ -1382,7 +1390,7 @@ class MaskSearch {
                 }
             }
             const std::uint64_t next = avail & ~forbid;
-            if (std::popcount(next) < need - 1) {
+            if (countBits(next) < need - 1) {
                 continue;
             }
             // The subsets of the chosen numbers with x added, each list keeping its old part.
