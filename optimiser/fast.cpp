@@ -1098,10 +1098,8 @@ class LineMasks final : public Engine {
             block_ = -1;
             return false;
         }
-        for (auto& parts : found_) {
-            std::sort(parts.begin(), parts.end());
-            parts.erase(std::unique(parts.begin(), parts.end()), parts.end());
-        }
+        // Repeated parts only cost a look each; they are thinned out while collecting, when
+        // many gather.
         return true;
     }
 
