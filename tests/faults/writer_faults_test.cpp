@@ -22,12 +22,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 
 #include <unistd.h>
-#include <csignal>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -100,8 +100,6 @@ struct Writer {
     std::function<bool(const Message&)> reportsFailure;
     // The files change together or not at all (a store and the file that says how far it got).
     bool together = false;
-    // Why the row is skipped for now: the writer's own fix is still being made.
-    const char* pending = nullptr;
 };
 
 std::function<bool(const Message&)> exactly(const QString& text) {
@@ -426,6 +424,17 @@ std::vector<Message> decodeMessages(const std::string& text) {
     return messages;
 }
 
+// The folder and everything in it handed to the user nobody (the tests run as root here).
+void giveToNobody(const QString& folder) {
+    constexpr uid_t kNobody = 65534;
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), kNobody, kNobody), 0);
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        ASSERT_EQ(::lchown(QFile::encodeName(it.next()).constData(), kNobody, kNobody), 0);
+    }
+}
+
 enum class Fault { FullDisk, FolderInPlace, ReadOnlyFolder, KilledMidWrite };
 
 const char* faultName(Fault f) {
@@ -513,16 +522,16 @@ class WriterFaults : public ::testing::TestWithParam<Case> {
         Session s;
         writer_.prepare(s);
         const auto before = states(s, writer_);
-        const testsupport::ChildRun run = testsupport::runWithFileSizeLimit(
+        testsupport::ChildSetup setup;
+        setup.limitBytes = std::max(1L, newBytes / 2);
+        setup.killAtLimit = killAtLimit;
+        const testsupport::ChildRun run = testsupport::runInChild(
             [&] {
-                if (killAtLimit) {
-                    std::signal(SIGXFSZ, SIG_DFL);
-                }
                 s.desktop.clearCalls();
                 writer_.act(s);
                 return encodeMessages(s.desktop.messages());
             },
-            std::max(1L, newBytes / 2));
+            setup);
         if (killAtLimit) {
             EXPECT_FALSE(run.finished) << "the write never reached the limit";
             expectWhole(s, before, after, {}, false, "killed");
@@ -536,9 +545,6 @@ class WriterFaults : public ::testing::TestWithParam<Case> {
 };
 
 TEST_P(WriterFaults, LeavesEveryFileWholeAndReportsAFailure) {
-    if (writer_.pending != nullptr) {
-        GTEST_SKIP() << "pending: " << writer_.pending;
-    }
     switch (GetParam().fault) {
         case Fault::FullDisk:
             runLimited(false);
@@ -563,19 +569,30 @@ TEST_P(WriterFaults, LeavesEveryFileWholeAndReportsAFailure) {
             return;
         }
         case Fault::ReadOnlyFolder: {
-            if (geteuid() == 0) {
-                GTEST_SKIP() << "permission bits do not stop root";
-            }
             const auto after = newStates();
             Session s;
             writer_.prepare(s);
             const auto before = states(s, writer_);
+            // Run as root, the tests hand the folder to the ordinary user the child runs as, so
+            // that the permission bits apply.
+            if (geteuid() == 0) {
+                giveToNobody(s.temp.path());
+            }
+            const QFileDevice::Permissions open = QFile::permissions(s.temp.path());
             QFile::setPermissions(s.temp.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-            s.desktop.clearCalls();
-            writer_.act(s);
-            QFile::setPermissions(s.temp.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                     QFileDevice::ExeOwner);
-            expectWhole(s, before, after, s.desktop.messages(), true, "read-only folder");
+            testsupport::ChildSetup setup;
+            setup.limitBytes = -1;
+            setup.asUser = true;
+            const testsupport::ChildRun run = testsupport::runInChild(
+                [&] {
+                    s.desktop.clearCalls();
+                    writer_.act(s);
+                    return encodeMessages(s.desktop.messages());
+                },
+                setup);
+            QFile::setPermissions(s.temp.path(), open);
+            ASSERT_TRUE(run.finished) << run.failure;
+            expectWhole(s, before, after, decodeMessages(run.report), true, "read-only folder");
             return;
         }
     }
