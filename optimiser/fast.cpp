@@ -862,7 +862,7 @@ class LastTable final : public Engine {
 
     // Whether the set holds a subset that came from a line kept so far.
     bool coveredByKept(std::uint64_t set) {
-        // Sets of one bucket tend to share a covering line: the last ones found are tried first.
+        // Sets of one bucket tend to share covering lines: the last ones found are tried first.
         for (const auto& layers : witnesses_) {
             int hits = 0;
             for (const std::uint64_t layer : layers) {
@@ -895,7 +895,7 @@ class LastTable final : public Engine {
     // 1, 2, ... as layers of bits, so that its weight in a set is a sum of bit counts.
     void remember(std::uint16_t row) {
         const int r = row - 1;
-        witnesses_[1] = witnesses_[0];
+        std::copy_backward(witnesses_.begin(), witnesses_.end() - 1, witnesses_.end());
         auto& layers = witnesses_[0];
         layers.fill(0);
         if (rows_.maxWeight(r) > static_cast<int>(layers.size())) {
@@ -948,8 +948,8 @@ class LastTable final : public Engine {
     std::vector<std::uint64_t> sets_;
     // For each subset size and subset, a line kept so far that holds it (from 1; 0 for none).
     std::vector<std::vector<std::uint16_t>> kept_;
-    // The two kept lines that covered the latest sets, as layers of bits.
-    std::array<std::array<std::uint64_t, 4>, 2> witnesses_{};
+    // The kept lines that covered the latest sets, as layers of bits, the latest first.
+    std::array<std::array<std::uint64_t, 4>, 4> witnesses_{};
 };
 
 // For keys of few lines whose sets hold most of the numbers: a depth-first walk over the
