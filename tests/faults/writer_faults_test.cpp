@@ -118,16 +118,6 @@ std::function<bool(const Message&)> savingFailed(const QString& file) {
     };
 }
 
-QStringList weeks(int count) {
-    QStringList lines;
-    for (int k = 1; k <= count; ++k) {
-        const int b = k % 20 + 1;
-        lines << testsupport::archiveLine(k, {b, b + 1, b + 2, b + 3, b + 4, b + 5, b + 6},
-                                          {b, b + 2, b + 4, b + 6, b + 8, b + 10, b + 12});
-    }
-    return lines;
-}
-
 // Many lines, so that a cut write would show in the middle of a record.
 QStringList keyLines(int count) {
     QStringList lines;
@@ -150,11 +140,12 @@ std::vector<Writer> writers() {
     table.push_back({"RogzitArchiveAndSelection",
                      {"orbex.arh", "orbex.old"},
                      [](Session& s) {
-                         s.temp.writeLines("orbex.arh", weeks(300), true);
+                         s.temp.writeLines("orbex.arh", testsupport::steppedArchive(300), true);
                          s.temp.writeLines("orbex.old", {"old"}, true);
                          orbex::rogz7& w = s.orbex().rogz7Form();
                          w.Form_Load();
-                         const QStringList next = weeks(301).last().split(' ');
+                         const QStringList next =
+                             testsupport::steppedArchive(301).last().split(' ');
                          for (int c = 1; c <= 14; ++c) {
                              w.Grid1.setCellText(301, c, next.value(c));
                          }
@@ -166,8 +157,8 @@ std::vector<Writer> writers() {
                      }});
 
     const auto narrowingFixture = [](Session& s) {
-        s.temp.writeLines("orbex.arh", weeks(400), true);
-        s.temp.writeLines("orbex.old", weeks(3), true);
+        s.temp.writeLines("orbex.arh", testsupport::steppedArchive(400), true);
+        s.temp.writeLines("orbex.old", testsupport::steppedArchive(3), true);
         s.orbex();
     };
     table.push_back({"NarrowingWholeArchive",
@@ -204,7 +195,7 @@ std::vector<Writer> writers() {
     table.push_back({"StartWorkingDraws",
                      {"orbex.txt"},
                      [](Session& s) {
-                         s.temp.writeLines("orbex.old", weeks(400), true);
+                         s.temp.writeLines("orbex.old", testsupport::steppedArchive(400), true);
                          s.temp.writeLines("orbex.txt", {"0001 01 02 03 04 05 06 07"}, true);
                          s.orbex().kenostaForm().Option1[0].setValue(true);
                      },
@@ -216,7 +207,7 @@ std::vector<Writer> writers() {
                      {"elozo7.txt"},
                      [](Session& s) {
                          s.temp.writeLines("elozo7.txt", {"a régi jegyzet"});
-                         s.startOrbex(weeks(2));
+                         s.startOrbex(testsupport::steppedArchive(2));
                          s.orbex().nyeroszamForm().Text1.setText("az új jegyzet, hosszabb");
                      },
                      [](Session& s) { s.orbex().kenostaForm().Command3D2_Click(); },
@@ -237,16 +228,16 @@ std::vector<Writer> writers() {
     table.push_back({"TripletFill",
                      {"orbex3.txt", "het.txt"},
                      [](Session& s) {
-                         s.temp.writeLines("orbex.arh", weeks(60), true);
+                         s.temp.writeLines("orbex.arh", testsupport::steppedArchive(60), true);
                          // A store made anew, then counted to week 20.
                          orbex::triad& w = s.orbex().triadForm();
                          w.Check1.setValue(1);
                          s.desktop.answerMessage(MsgResult::Ok);
                          w.Command3D2_Click();
-                         s.temp.writeLines("orbex.arh", weeks(20), true);
+                         s.temp.writeLines("orbex.arh", testsupport::steppedArchive(20), true);
                          s.desktop.answerMessage(MsgResult::Ok);
                          w.Command3D3_Click();
-                         s.temp.writeLines("orbex.arh", weeks(60), true);
+                         s.temp.writeLines("orbex.arh", testsupport::steppedArchive(60), true);
                      },
                      [](Session& s) {
                          s.desktop.answerMessage(MsgResult::Ok);
@@ -311,7 +302,7 @@ std::vector<Writer> writers() {
         s.temp.writeLines("xkulcs.txt", keyLines(200));
         s.temp.writeLines("huzas.txt", {"régi huzas.txt"});
         s.temp.writeLines("jeloles.txt", {"01 02 03 "});
-        s.startOrbex(weeks(40));
+        s.startOrbex(testsupport::steppedArchive(40));
     };
     table.push_back({"KeyFileCreate",
                      {"ykulcs.txt"},

@@ -17,16 +17,6 @@
 namespace orbextest {
 namespace {
 
-QStringList archiveOf(int weeks) {
-    QStringList lines;
-    for (int k = 1; k <= weeks; ++k) {
-        const int b = k % 20 + 1;
-        lines << testsupport::archiveLine(k, {b, b + 1, b + 2, b + 3, b + 4, b + 5, b + 6},
-                                          {b, b + 2, b + 4, b + 6, b + 8, b + 10, b + 12});
-    }
-    return lines;
-}
-
 class FullDisk;
 
 struct WriterCase {
@@ -75,7 +65,7 @@ class FullDisk : public OrbexRun, public testing::WithParamInterface<WriterCase>
 
 TEST_P(FullDisk, FilesStayAndTheFailureIsShown) {
     const WriterCase& c = GetParam();
-    temp.writeLines("orbex.arh", archiveOf(c.archiveWeeks), true);
+    temp.writeLines("orbex.arh", testsupport::steppedArchive(c.archiveWeeks), true);
     writeSelection({"old selection"});
     temp.writeLines("elozo7.txt", {"01 02 03"});
     if (c.prepare) {
@@ -180,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                    10,
                    0,
                    [](FullDisk& t) {
-                       t.writeSelection(archiveOf(3));
+                       t.writeSelection(testsupport::steppedArchive(3));
                        t.start(0);
                    },
                    [](FullDisk& t) {

@@ -19,6 +19,16 @@ QString archiveLine(int serial, std::initializer_list<int> machine,
     return line;
 }
 
+QStringList steppedArchive(int count) {
+    QStringList lines;
+    for (int k = 1; k <= count; ++k) {
+        const int b = k % 20 + 1;
+        lines << archiveLine(k, {b, b + 1, b + 2, b + 3, b + 4, b + 5, b + 6},
+                             {b, b + 2, b + 4, b + 6, b + 8, b + 10, b + 12});
+    }
+    return lines;
+}
+
 QString drawLine(int serial, std::initializer_list<int> numbers) {
     QString line = QString::asprintf("%04d", serial);
     appendNumbers(line, numbers);

@@ -16,6 +16,10 @@ namespace testsupport {
 QString archiveLine(int serial, std::initializer_list<int> machine,
                     std::initializer_list<int> hand);
 
+// An archive of weeks 1 to count, each week's numbers shifted from the last one's, so that
+// every week differs from its neighbours.
+QStringList steppedArchive(int count);
+
 // A single draw (orbex.txt): "0001 03 07 12 18 22 30 35".
 QString drawLine(int serial, std::initializer_list<int> numbers);
 
