@@ -284,7 +284,7 @@ std::vector<Writer> writers() {
                      [](Session& s) { s.catalogue().kilép_click(); },
                      exactly(QStringLiteral("A ktippek.inf nem írható !"))});
 
-    // Part 6.104 keeps a failed lista.txt silent.
+    // The number distribution writes lista.txt without a word about a failed write.
     table.push_back({"TomvikDistribution",
                      {"lista.txt"},
                      [](Session& s) {
