@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+
 #include "platform/cp1250.h"
 #include "platform/savefile.h"
 

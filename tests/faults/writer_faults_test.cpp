@@ -502,6 +502,17 @@ class WriterFaults : public ::testing::TestWithParam<Case> {
         }
     }
 
+    // The writer's action in a child process; its messages come back as the child's report.
+    testsupport::ChildRun actInChild(Session& s, const testsupport::ChildSetup& setup) {
+        return testsupport::runInChild(
+            [&] {
+                s.desktop.clearCalls();
+                writer_.act(s);
+                return encodeMessages(s.desktop.messages());
+            },
+            setup);
+    }
+
     // Runs the action in a child under a file-size limit; killAtLimit leaves SIGXFSZ to end it.
     void runLimited(bool killAtLimit) {
         const auto after = newStates();
@@ -516,13 +527,7 @@ class WriterFaults : public ::testing::TestWithParam<Case> {
         testsupport::ChildSetup setup;
         setup.limitBytes = std::max(1L, newBytes / 2);
         setup.killAtLimit = killAtLimit;
-        const testsupport::ChildRun run = testsupport::runInChild(
-            [&] {
-                s.desktop.clearCalls();
-                writer_.act(s);
-                return encodeMessages(s.desktop.messages());
-            },
-            setup);
+        const testsupport::ChildRun run = actInChild(s, setup);
         if (killAtLimit) {
             EXPECT_FALSE(run.finished) << "the write never reached the limit";
             expectWhole(s, before, after, {}, false, "killed");
@@ -574,13 +579,7 @@ TEST_P(WriterFaults, LeavesEveryFileWholeAndReportsAFailure) {
             testsupport::ChildSetup setup;
             setup.limitBytes = -1;
             setup.asUser = true;
-            const testsupport::ChildRun run = testsupport::runInChild(
-                [&] {
-                    s.desktop.clearCalls();
-                    writer_.act(s);
-                    return encodeMessages(s.desktop.messages());
-                },
-                setup);
+            const testsupport::ChildRun run = actInChild(s, setup);
             QFile::setPermissions(s.temp.path(), open);
             ASSERT_TRUE(run.finished) << run.failure;
             expectWhole(s, before, after, decodeMessages(run.report), true, "read-only folder");
