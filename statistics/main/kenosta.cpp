@@ -38,6 +38,8 @@ constexpr int kWidth = 9525;
 constexpr int kHeight = 6795;
 // The lowest control ends at 5895 twips; the client area below the menu holds it whole.
 constexpr int kClientHeight = 6015;
+// The even and odd counts' labels.
+constexpr int kCountWidth = 615;
 
 // A header's caption in a smaller size of the window's font when the font is wider than the one
 // the window was laid out for, so that the whole caption stays readable.
@@ -49,6 +51,14 @@ void fitCaption(controls::Label& label, int widthTwips) {
         font.setPointSizeF(font.pointSizeF() - 0.5);
     }
     label.setFont(font);
+}
+
+// An even or odd count: a five-digit count of a long archive takes a smaller size, a shorter one
+// of a later Start the window's own font again.
+void showCount(controls::Label& label, const QString& caption) {
+    label.setFont(QFont());
+    label.setCaption(caption);
+    fitCaption(label, kCountWidth);
 }
 
 const QString kOrbexTitle = QStringLiteral("ORBEX");
@@ -145,7 +155,7 @@ void kenosta::layOut() {
 
     for (int i = 0; i < 2; ++i) {
         controls::Label& count = Label3.create(i);
-        placeChild(count, i == 0 ? 6495 : 7215, 2220, 615, 255);
+        placeChild(count, i == 0 ? 6495 : 7215, 2220, kCountWidth, 255);
         count.setBorder(true);
     }
 
@@ -358,8 +368,8 @@ void kenosta::statstart_Click() {
     List3.addItems(lists.List3);
     List6.addItems(lists.List6);
     List7.addItems(lists.List7);
-    Label3[0].setCaption(lists.evenCaption);
-    Label3[1].setCaption(lists.oddCaption);
+    showCount(Label3[0], lists.evenCaption);
+    showCount(Label3[1], lists.oddCaption);
     List8.addItems(lists.List8);
     statkesz = 1;
 

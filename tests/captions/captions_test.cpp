@@ -89,5 +89,24 @@ TEST_F(Captions, TheTripletCountShowsWhole) {
     expectWhole(window);
 }
 
+// Start over 5000 weeks of both draws: the even and odd counts reach five digits.
+TEST(CaptionsOfLongArchives, EvenAndOddCountsOfFiveDigitsShowWhole) {
+    testsupport::TempProgramFolder temp;
+    testsupport::ScriptedDesktop desktop;
+    temp.writeLines(QStringLiteral("orbex.arh"), testsupport::steppedArchive(5000), true);
+    temp.writeLines(QStringLiteral("orbex.old"), testsupport::steppedArchive(5000), true);
+    orbex::Orbex::Options options;
+    options.lockDir = temp.path(QStringLiteral("lock"));
+    orbex::Orbex app(temp.folder(), desktop, options);
+    ASSERT_TRUE(app.start());
+    orbex::kenosta& window = app.kenostaForm();
+    window.statstart_Click();
+    ASSERT_EQ(window.Label3[0].caption().trimmed().size(), 5);
+    window.show();
+    QApplication::processEvents();
+    const QStringList cut = cutCaptions(window);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("\n")).toStdString();
+}
+
 }  // namespace
 }  // namespace captiontest
