@@ -4,17 +4,55 @@
 
 #include <QAbstractListModel>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace controls {
 
 namespace {
+
+constexpr qreal kSmallestWholeItemsSize = 6.0;
+
+// The text of an item as it takes room: trailing blanks take none.
+QString shownPart(const QString& item) {
+    qsizetype end = item.size();
+    while (end > 0 && item.at(end - 1) == QLatin1Char(' ')) {
+        --end;
+    }
+    return item.left(end);
+}
+
+// How wide items are in one font, from the advances of their characters, so that a list of
+// ten thousand items is told its widest without laying out each one.
+class Wideness {
+  public:
+    explicit Wideness(const QFont& font) : metrics_(font) {
+        for (std::size_t c = 0; c < ascii_.size(); ++c) {
+            ascii_[c] = metrics_.horizontalAdvance(QChar(static_cast<char16_t>(c)));
+        }
+    }
+    qreal of(const QString& text) const {
+        qreal width = 0;
+        for (const QChar c : text) {
+            width += c.unicode() < ascii_.size() ? ascii_[c.unicode()]
+                                                 : metrics_.horizontalAdvance(c);
+        }
+        return width;
+    }
+
+  private:
+    QFontMetricsF metrics_;
+    std::array<qreal, 128> ascii_{};
+};
 
 // Collation weights of one character: the primary weight orders classes (blanks and symbols,
 // then digits, then letters) and, within them, symbols by code, digits by value, letters by
@@ -80,8 +118,10 @@ class RowDelegate : public QStyledItemDelegate {
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const QSize hint = QStyledItemDelegate::sizeHint(option, index);
+        // Rows keep their height when the font gives way (setKeepItemsWhole), so that the list
+        // shows as many rows as before.
         return QSize(std::max(list_->viewport()->width(), list_->horizontalExtent()),
-                     hint.height());
+                     std::max(hint.height(), list_->wholeItemsRowHeight()));
     }
 
   private:
@@ -181,6 +221,9 @@ void ListBox::setSelectionKind(Selection kind) {
 }
 
 void ListBox::addItem(const QString& text) {
+    if (keepItemsWhole_) {
+        fitItems({text});
+    }
     if (sorted_) {
         const auto it =
             std::upper_bound(model_->items.cbegin(), model_->items.cend(), text, itemLess);
@@ -196,6 +239,9 @@ void ListBox::insertItem(int index, const QString& text) {
         addItem(text);
         return;
     }
+    if (keepItemsWhole_) {
+        fitItems({text});
+    }
     newIndex_ = std::clamp(index, 0, count());
     model_->insert(newIndex_, text);
 }
@@ -205,6 +251,10 @@ void ListBox::setItems(const QStringList& items) {
     if (sorted_) {
         std::stable_sort(replacement.begin(), replacement.end(), itemLess);
     }
+    if (keepItemsWhole_) {
+        restoreWholeItemsFont();
+        fitItems(replacement);
+    }
     model_->reset(std::move(replacement));
     newIndex_ = -1;
 }
@@ -212,6 +262,9 @@ void ListBox::setItems(const QStringList& items) {
 void ListBox::addItems(const QStringList& items) {
     if (items.isEmpty()) {
         return;
+    }
+    if (keepItemsWhole_) {
+        fitItems(items);
     }
     QStringList replacement = model_->items;
     replacement.append(items);
@@ -233,6 +286,9 @@ bool ListBox::removeItem(int index) {
 }
 
 void ListBox::clear() {
+    if (keepItemsWhole_) {
+        restoreWholeItemsFont();
+    }
     model_->reset(QStringList());
     newIndex_ = -1;
 }
@@ -245,6 +301,9 @@ bool ListBox::setItem(int index, const QString& text) {
         model_->remove(index);
         addItem(text);
         return true;
+    }
+    if (keepItemsWhole_) {
+        fitItems({text});
     }
     model_->items[index] = text;
     const QModelIndex changed = model_->index(index);
@@ -339,6 +398,76 @@ void ListBox::setHorizontalExtent(int pixels) {
     setHorizontalScrollBarPolicy(horizontalExtent_ > 0 ? Qt::ScrollBarAsNeeded
                                                        : Qt::ScrollBarAlwaysOff);
     scheduleDelayedItemsLayout();
+}
+
+void ListBox::setKeepItemsWhole(bool keep) {
+    if (keep && !keepItemsWhole_) {
+        // A list without a font of its own follows its window's font.
+        wholeItemsFont_ = testAttribute(Qt::WA_SetFont) ? std::optional<QFont>(font()) : std::nullopt;
+    }
+    keepItemsWhole_ = keep;
+    if (keep) {
+        restoreWholeItemsFont();
+        fitItems(model_->items);
+    }
+}
+
+void ListBox::restoreWholeItemsFont() {
+    setFont(wholeItemsFont_.value_or(QFont()));
+    wholeItemsRowHeight_ = 0;
+}
+
+int ListBox::rowHeightIn(const QFont& font) const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.font = font;
+    option.fontMetrics = QFontMetrics(font);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("0");
+    return style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height();
+}
+
+void ListBox::fitItems(const QStringList& items) {
+    if (items.isEmpty() || horizontalExtent_ > 0) {
+        return;
+    }
+    QFont fitted = font();
+    qsizetype widestAt = 0;
+    if (items.size() > 1) {
+        const Wideness wideness(fitted);
+        qreal widestWidth = -1;
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const qreal width = wideness.of(items.at(i));
+            if (width > widestWidth) {
+                widestWidth = width;
+                widestAt = i;
+            }
+        }
+    }
+    const QString widest = shownPart(items.at(widestAt));
+    // The text starts past the frame and the item's margin; the scroll bar may take the right.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int room = width() - 2 * frameWidth() - margin -
+                     style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    // Items of one advance differ in ink by their last character, which may reach past its
+    // advance: the widest is allowed the largest such overhang of any character.
+    auto fits = [&](const QFont& f) {
+        const QFontMetricsF metrics(f);
+        qreal overhang = 0;
+        for (char16_t c = 0x21; c < 0x7F; ++c) {
+            overhang = std::max(overhang, -metrics.rightBearing(QChar(c)));
+        }
+        return std::ceil(metrics.horizontalAdvance(widest) + overhang) <= room;
+    };
+    while (fitted.pointSizeF() > kSmallestWholeItemsSize && !fits(fitted)) {
+        fitted.setPointSizeF(std::max(fitted.pointSizeF() - 0.5, kSmallestWholeItemsSize));
+    }
+    if (fitted != font()) {
+        if (wholeItemsRowHeight_ == 0) {
+            wholeItemsRowHeight_ = rowHeightIn(font());
+        }
+        setFont(fitted);
+    }
 }
 
 void ListBox::setForeColor(const QColor& color) {

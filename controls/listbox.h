@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QChar>
+#include <QFont>
 #include <QListView>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace controls {
 
@@ -69,6 +72,14 @@ class ListBox : public QListView {
     void setHorizontalExtent(int pixels);
     int horizontalExtent() const { return horizontalExtent_; }
 
+    // For lists of numbers in fixed fields, which no one scrolls sideways: when an item is
+    // wider than the list leaves room for (its scroll bar counted), the list's font goes down in
+    // half points, to 6 points at the least, its rows keeping their height. Emptying or refilling
+    // the list gives back the font the list had when this was set.
+    void setKeepItemsWhole(bool keep);
+    // The height the rows keep while the font has given way; 0 while it has not.
+    int wholeItemsRowHeight() const { return wholeItemsRowHeight_; }
+
     void setForeColor(const QColor& color);
     void setBackColor(const QColor& color);
 
@@ -89,12 +100,21 @@ class ListBox : public QListView {
 
   private:
     void ensureLayout() const;
+    // Shrinks the font, if need be, until the widest of these items fits (setKeepItemsWhole).
+    void fitItems(const QStringList& items);
+    void restoreWholeItemsFont();
+    int rowHeightIn(const QFont& font) const;
+
 
     ListBoxModel* model_;
     bool sorted_ = false;
     Selection selectionKind_ = Selection::Single;
     int newIndex_ = -1;
     int horizontalExtent_ = 0;
+    bool keepItemsWhole_ = false;
+    // The list's own font when this was set; none: the window's.
+    std::optional<QFont> wholeItemsFont_;
+    int wholeItemsRowHeight_ = 0;
 };
 
 }  // namespace controls

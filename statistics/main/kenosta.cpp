@@ -176,6 +176,7 @@ void kenosta::layOut() {
 
     placeChild(List5, 60, 3840, 2730, 2010);
     List5.setToolTip(QStringLiteral("Az eddig húzott lottószámok"));
+    List5.setKeepItemsWhole(true);
     placeChild(Shape1, 2910, 3690, 135, 135);
     Shape1.setFrameShape(QFrame::Box);
     // A decoration: a double-click on it is one on the window's background.

@@ -86,6 +86,7 @@ triad::triad(Orbex& app) : app_(app) {
         l.list->setSorted(l.sorted);
         l.list->setVisible(l.visible);
         l.list->setToolTip(QString::fromUtf8(l.tip));
+        l.list->setKeepItemsWhole(true);
     }
 
     for (QFrame* shape : {&Shape1, &Shape2, &Shape3}) {

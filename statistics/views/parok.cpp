@@ -64,6 +64,7 @@ parok::parok(Orbex& app) : app_(app) {
         placeChild(*l.list, l.left, l.top, l.width, l.height);
         l.list->setSorted(l.sorted);
         l.list->setToolTip(QString::fromUtf8(l.tip));
+        l.list->setKeepItemsWhole(true);
         connect(l.list, &controls::ListBox::KeyPress, this,
                 [this, list = l.list](QChar key) { List_KeyPress(*list, key); });
     }

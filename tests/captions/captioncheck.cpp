@@ -5,6 +5,7 @@
 #include "controls/frame.h"
 #include "controls/grid.h"
 #include "controls/label.h"
+#include "controls/listbox.h"
 #include "controls/optionbutton.h"
 #include "controls/panel3d.h"
 
@@ -98,6 +99,35 @@ void checkFields(QStringList& cut, const controls::Label& label) {
     }
 }
 
+// A list's items must show whole within the list, or within as far as it scrolls sideways.
+// Trailing blanks take no room. One line for the widest item that does not.
+void checkList(QStringList& cut, const controls::ListBox& list) {
+    const QFontMetrics metrics(list.font());
+    const int left = list.frameWidth() +
+                     list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    const int room = std::max(list.viewport()->width(), list.horizontalExtent()) -
+                     (left - list.frameWidth());
+    QString widest;
+    int widestNeed = room;
+    for (const QString& item : list.items()) {
+        qsizetype end = item.size();
+        while (end > 0 && item.at(end - 1) == QLatin1Char(' ')) {
+            --end;
+        }
+        const QString shown = item.left(end);
+        // The ink, not the advance: the last digit's bearing may pass the edge.
+        const int need = metrics.boundingRect(shown).right() + 1;
+        if (need > widestNeed) {
+            widestNeed = need;
+            widest = shown;
+        }
+    }
+    if (!widest.isEmpty()) {
+        cut.append(describe(list, widest, QSize(widestNeed, metrics.height()),
+                            QSize(room, metrics.height())));
+    }
+}
+
 }  // namespace
 
 QStringList cutCaptions(const QWidget& window) {
@@ -139,6 +169,8 @@ QStringList cutCaptions(const QWidget& window) {
             check(cut, *panel, panel->font(), panel->caption(), panel->contentsRect(), true);
         } else if (const auto* grid = qobject_cast<const controls::Grid*>(child)) {
             checkGrid(cut, *grid);
+        } else if (const auto* list = qobject_cast<const controls::ListBox*>(child)) {
+            checkList(cut, *list);
         }
     }
     return cut;

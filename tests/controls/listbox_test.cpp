@@ -267,4 +267,65 @@ TEST(ListBox, HorizontalExtentNeverStallsTheEventLoop) {
     }
 }
 
+// Lines of numbers in fixed fields show whole: the font gives way, and comes back.
+TEST(ListBox, KeepsItemsWholeByASmallerFont) {
+    QWidget window;
+    QFont windowFont = window.font();
+    windowFont.setPointSizeF(10);
+    windowFont.setBold(true);
+    window.setFont(windowFont);
+    const QString draw = QStringLiteral("9998 31 32 33 34 35");
+    const QString longer = QStringLiteral("9998 31 32 33 34 35 35");
+    // Just too narrow for the draw in the window's font, whatever the font's metrics.
+    const int width = QFontMetrics(windowFont).horizontalAdvance(draw) + 16;
+    ListBox list(&window);
+    list.setGeometry(0, 0, width, 200);
+    list.setKeepItemsWhole(true);
+    const auto showsWhole = [&list](const QString& item) {
+        const QFontMetricsF metrics(list.font());
+        return metrics.horizontalAdvance(item) <= list.viewport()->width() - 3;
+    };
+
+    list.setItems({QStringLiteral("01"), QStringLiteral("02")});
+    EXPECT_EQ(list.font().pointSizeF(), 10) << "items that fit keep the window's font";
+    const int rowHeight = list.sizeHintForRow(0);
+
+    list.setItems({QStringLiteral("01"), draw});
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_LT(list.font().pointSizeF(), 10);
+    EXPECT_TRUE(showsWhole(draw));
+    EXPECT_EQ(list.sizeHintForRow(0), rowHeight) << "the rows keep their height";
+    const qreal forDraw = list.font().pointSizeF();
+    list.addItem(longer);
+    EXPECT_LT(list.font().pointSizeF(), forDraw) << "a wider item added";
+    EXPECT_TRUE(showsWhole(longer));
+
+    list.addItem(QString(200, QLatin1Char('8')));
+    EXPECT_EQ(list.font().pointSizeF(), 6) << "no smaller than 6 points";
+
+    list.clear();
+    EXPECT_EQ(list.font().pointSizeF(), 10);
+    windowFont.setPointSizeF(11);
+    window.setFont(windowFont);
+    EXPECT_EQ(list.font().pointSizeF(), 11) << "the list follows its window's font again";
+    list.setItems({draw});
+    EXPECT_LT(list.font().pointSizeF(), 11) << "refilling starts from the window's font";
+
+    // A font of the list's own comes back; a list that scrolls sideways keeps its font.
+    ListBox own(&window);
+    own.setGeometry(0, 0, width, 200);
+    QFont ownFont(windowFont);
+    ownFont.setPointSizeF(9);
+    own.setFont(ownFont);
+    own.setKeepItemsWhole(true);
+    own.setItems({longer});
+    EXPECT_LT(own.font().pointSizeF(), 9);
+    own.clear();
+    EXPECT_EQ(own.font().pointSizeF(), 9);
+    own.setHorizontalExtent(600);
+    own.setItems({longer});
+    EXPECT_EQ(own.font().pointSizeF(), 9);
+}
+
 }  // namespace
