@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -22,6 +23,23 @@ namespace {
 // The original grid's standard column width and row height.
 constexpr int kStandardColWidth = 660;
 constexpr int kRowHeight = 255;
+constexpr qreal kSmallestCellSize = 6.0;
+
+// Draws each cell in the font the grid gives it (Grid::cellFont).
+class CellDelegate : public QStyledItemDelegate {
+  public:
+    explicit CellDelegate(Grid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->font = grid_->cellFont(index.row() + 1, index.column() + 1);
+        option->fontMetrics = QFontMetrics(option->font);
+    }
+
+  private:
+    const Grid* grid_;
+};
 
 }  // namespace
 
@@ -110,6 +128,7 @@ class GridModel : public QAbstractTableModel {
 
 Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
     setModel(model_);
+    setItemDelegate(new CellDelegate(this));
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -250,6 +269,31 @@ int Grid::colWidth(int col) const {
         return 0;
     }
     return colWidths_[col] >= 0 ? colWidths_[col] : kStandardColWidth;
+}
+
+int Grid::cellTextRoom(int col) const {
+    // The grid line takes a pixel of the column; the text is drawn inside the item's margins,
+    // one on each side.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return horizontalHeader()->sectionSize(col - 1) - (showGrid() ? 1 : 0) - 2 * margin;
+}
+
+QFont Grid::cellFont(int row, int col) const {
+    QFont cell = font();
+    QString text = cellText(row, col);
+    // Trailing blanks take no room.
+    while (!text.isEmpty() && text.back() == QLatin1Char(' ')) {
+        text.chop(1);
+    }
+    if (text.isEmpty() || col < 1 || col >= cols_) {
+        return cell;
+    }
+    const int room = cellTextRoom(col);
+    while (cell.pointSizeF() > kSmallestCellSize &&
+           QFontMetricsF(cell).horizontalAdvance(text) > room) {
+        cell.setPointSizeF(std::max(cell.pointSizeF() - 0.5, kSmallestCellSize));
+    }
+    return cell;
 }
 
 Grid::Bounds Grid::selectionBounds() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QTableView>
 
@@ -52,6 +53,12 @@ class Grid : public QTableView {
     // Column widths in twips; column 0 is the heading column.
     void setColWidth(int col, int twipsWidth);
     int colWidth(int col) const;
+
+    // The font a cell's text is drawn in: the grid's own, or a smaller size of it (to 6 points
+    // at the least) when the text is wider than its column, so that a count shows whole.
+    QFont cellFont(int row, int col) const;
+    // How wide a cell's text may be in column col (from 1), in pixels.
+    int cellTextRoom(int col) const;
 
     // The selection's bounds, rows and columns from 1.
     int selStartRow() const;

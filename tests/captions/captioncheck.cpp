@@ -80,6 +80,18 @@ void checkGrid(QStringList& cut, const controls::Grid& grid) {
                          grid.verticalHeader()->sectionSize(row - 1));
         check(cut, grid, metricsFont, grid.cellText(row, 0), room, false);
     }
+    // Cells, in the font each is drawn in.
+    for (int row = 1; row < grid.rows(); ++row) {
+        for (int col = 1; col < grid.cols(); ++col) {
+            const QString text = grid.cellText(row, col);
+            if (text.trimmed().isEmpty()) {
+                continue;
+            }
+            const QRect room(0, 0, grid.cellTextRoom(col),
+                             grid.verticalHeader()->sectionSize(row - 1));
+            check(cut, grid, grid.cellFont(row, col), text, room, false);
+        }
+    }
 }
 
 // A caption drawn field by field under columns: every field inside the label, one line high,

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <memory>
 
 namespace captiontest {
@@ -36,6 +37,13 @@ QStringList weeks() {
     return lines;
 }
 
+void expectWhole(QWidget& window) {
+    window.show();
+    QApplication::processEvents();
+    const QStringList cut = cutCaptions(window);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("\n")).toStdString();
+}
+
 // Orbex after Start over the machine draws of weeks().
 class Captions : public ::testing::Test {
   protected:
@@ -48,13 +56,6 @@ class Captions : public ::testing::Test {
         ASSERT_TRUE(app->start());
         app->kenostaForm().Option1[1].setValue(true);
         app->kenostaForm().statstart_Click();
-    }
-
-    static void expectWhole(QWidget& window) {
-        window.show();
-        QApplication::processEvents();
-        const QStringList cut = cutCaptions(window);
-        EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("\n")).toStdString();
     }
 
     testsupport::TempProgramFolder temp;
@@ -89,23 +90,43 @@ TEST_F(Captions, TheTripletCountShowsWhole) {
     expectWhole(window);
 }
 
-// Start over 5000 weeks of both draws: the even and odd counts reach five digits.
-TEST(CaptionsOfLongArchives, EvenAndOddCountsOfFiveDigitsShowWhole) {
+// Orbex after Start over 5000 weeks of both draws.
+class CaptionsOfLongArchives : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        temp.writeLines(QStringLiteral("orbex.arh"), testsupport::steppedArchive(5000), true);
+        temp.writeLines(QStringLiteral("orbex.old"), testsupport::steppedArchive(5000), true);
+        orbex::Orbex::Options options;
+        options.lockDir = temp.path(QStringLiteral("lock"));
+        app = std::make_unique<orbex::Orbex>(temp.folder(), desktop, options);
+        ASSERT_TRUE(app->start());
+        app->kenostaForm().statstart_Click();
+    }
+
     testsupport::TempProgramFolder temp;
     testsupport::ScriptedDesktop desktop;
-    temp.writeLines(QStringLiteral("orbex.arh"), testsupport::steppedArchive(5000), true);
-    temp.writeLines(QStringLiteral("orbex.old"), testsupport::steppedArchive(5000), true);
-    orbex::Orbex::Options options;
-    options.lockDir = temp.path(QStringLiteral("lock"));
-    orbex::Orbex app(temp.folder(), desktop, options);
-    ASSERT_TRUE(app.start());
-    orbex::kenosta& window = app.kenostaForm();
-    window.statstart_Click();
+    std::unique_ptr<orbex::Orbex> app;
+};
+
+// The even and odd counts reach five digits.
+TEST_F(CaptionsOfLongArchives, EvenAndOddCountsShowWhole) {
+    orbex::kenosta& window = app->kenostaForm();
     ASSERT_EQ(window.Label3[0].caption().trimmed().size(), 5);
-    window.show();
-    QApplication::processEvents();
-    const QStringList cut = cutCaptions(window);
-    EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("\n")).toStdString();
+    expectWhole(window);
+}
+
+// The table of draws by occupied rows and columns holds counts of four digits.
+TEST_F(CaptionsOfLongArchives, RowAndColumnCountsShowWhole) {
+    orbex::intot& window = app->intotForm();
+    int widest = 0;
+    for (int row = 1; row < window.Grid1.rows(); ++row) {
+        for (int col = 1; col < window.Grid1.cols(); ++col) {
+            widest = std::max(widest,
+                              static_cast<int>(window.Grid1.cellText(row, col).trimmed().size()));
+        }
+    }
+    ASSERT_GE(widest, 4);
+    expectWhole(window);
 }
 
 }  // namespace

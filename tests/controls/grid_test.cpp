@@ -255,6 +255,20 @@ TEST_F(GridTest, TopRowAndColumnWidthsInTwips) {
     EXPECT_EQ(grid.horizontalHeader()->sectionSize(2), controls::twips(395));
 }
 
+// A count wider than its column is drawn in a smaller size that shows it whole.
+TEST_F(GridTest, ACellWiderThanItsColumnTakesASmallerSize) {
+    grid.setColWidth(1, 510);
+    grid.setColWidth(2, 510);
+    grid.setCellText(1, 1, " 7");
+    grid.setCellText(1, 2, "26871");
+    grid.setCellText(2, 2, QString(40, QLatin1Char('8')));
+    EXPECT_EQ(grid.cellFont(1, 1), grid.font());
+    const QFont wide = grid.cellFont(1, 2);
+    EXPECT_LT(wide.pointSizeF(), grid.font().pointSizeF());
+    EXPECT_LE(QFontMetricsF(wide).horizontalAdvance("26871"), grid.cellTextRoom(2));
+    EXPECT_EQ(grid.cellFont(2, 2).pointSizeF(), 6) << "no smaller than 6 points";
+}
+
 }  // namespace
 
 namespace {
