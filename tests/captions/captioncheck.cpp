@@ -8,11 +8,14 @@
 #include "controls/listbox.h"
 #include "controls/optionbutton.h"
 #include "controls/panel3d.h"
+#include "controls/textbox.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionHeader>
 
@@ -111,6 +114,25 @@ void checkFields(QStringList& cut, const controls::Label& label) {
     }
 }
 
+bool isNumber(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("^\\s*[-+]?[0-9][0-9 .,:]*$"));
+    return number.match(text).hasMatch();
+}
+
+// A text box's text, inside the box's frame and its own margin of two pixels a side.
+QRect textBoxRoom(const controls::TextBox& box) {
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
+                                                                 &option, &box)
+                                      : 0;
+    QRect room = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
+    room = room.marginsRemoved(box.textMargins());
+    constexpr int kLineEditMargin = 2;
+    room.adjust(kLineEditMargin, 0, -kLineEditMargin, 0);
+    return room;
+}
+
 // A list's items must show whole within the list, or within as far as it scrolls sideways.
 // Trailing blanks take no room. One line for the widest item that does not.
 void checkList(QStringList& cut, const controls::ListBox& list) {
@@ -183,6 +205,10 @@ QStringList cutCaptions(const QWidget& window) {
             checkGrid(cut, *grid);
         } else if (const auto* list = qobject_cast<const controls::ListBox*>(child)) {
             checkList(cut, *list);
+        } else if (const auto* box = qobject_cast<const controls::TextBox*>(child);
+                   box != nullptr && isNumber(box->text())) {
+            // A box of free text scrolls under its cursor; a number must show whole.
+            check(cut, *box, box->font(), box->text(), textBoxRoom(*box), false);
         }
     }
     return cut;
