@@ -1,6 +1,7 @@
 #include "controls/button3d.h"
 
 #include "controls/contrast.h"
+#include "controls/fitfont.h"
 #include "controls/twips.h"
 
 #include <QFontMetricsF>
@@ -46,13 +47,10 @@ QFont Button3D::captionFont() const {
     QStyleOptionButton option;
     initStyleOption(&option);
     const int room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).width();
-    constexpr qreal kSmallest = 6.0;
-    while (fitted.pointSizeF() > kSmallest &&
-           QFontMetricsF(fitted).boundingRect(QRectF(), Qt::TextShowMnemonic, shown).width() >
-               room) {
-        fitted.setPointSizeF(std::max(kSmallest, fitted.pointSizeF() - 0.5));
-    }
-    return fitted;
+    return fittedFont(fitted, [&](const QFont& f) {
+        return QFontMetricsF(f).boundingRect(QRectF(), Qt::TextShowMnemonic, shown).width() <=
+               room;
+    });
 }
 
 void Button3D::paintEvent(QPaintEvent*) {

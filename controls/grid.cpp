@@ -1,5 +1,6 @@
 #include "controls/grid.h"
 
+#include "controls/fitfont.h"
 #include "controls/twips.h"
 
 #include <QAbstractButton>
@@ -23,7 +24,6 @@ namespace {
 // The original grid's standard column width and row height.
 constexpr int kStandardColWidth = 660;
 constexpr int kRowHeight = 255;
-constexpr qreal kSmallestCellSize = 6.0;
 
 // Draws each cell in the font the grid gives it (Grid::cellFont).
 class CellDelegate : public QStyledItemDelegate {
@@ -289,11 +289,9 @@ QFont Grid::cellFont(int row, int col) const {
         return cell;
     }
     const int room = cellTextRoom(col);
-    while (cell.pointSizeF() > kSmallestCellSize &&
-           QFontMetricsF(cell).horizontalAdvance(text) > room) {
-        cell.setPointSizeF(std::max(cell.pointSizeF() - 0.5, kSmallestCellSize));
-    }
-    return cell;
+    return fittedFont(cell, [&](const QFont& f) {
+        return QFontMetricsF(f).horizontalAdvance(text) <= room;
+    });
 }
 
 Grid::Bounds Grid::selectionBounds() const {

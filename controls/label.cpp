@@ -1,5 +1,6 @@
 #include "controls/label.h"
 
+#include "controls/fitfont.h"
 #include "controls/twips.h"
 
 #include <QFontMetricsF>
@@ -67,22 +68,17 @@ std::vector<QRectF> Label::fieldPlaces() const {
 }
 
 QFont Label::fieldFont() const {
-    QFont fitted = font();
-    constexpr qreal kSmallest = 6.0;
     const QRectF room = contentsRect();
-    while (fitted.pointSizeF() > kSmallest) {
-        const std::vector<QRectF> places = fieldPlacesIn(fitted);
-        bool fits = true;
-        for (std::size_t i = 0; i < places.size() && fits; ++i) {
-            fits = places[i].left() >= room.left() && places[i].right() <= room.right() + 0.5 &&
-                   (i + 1 == places.size() || places[i].right() < places[i + 1].left());
+    return fittedFont(font(), [&](const QFont& f) {
+        const std::vector<QRectF> places = fieldPlacesIn(f);
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            if (places[i].left() < room.left() || places[i].right() > room.right() + 0.5 ||
+                (i + 1 < places.size() && places[i].right() >= places[i + 1].left())) {
+                return false;
+            }
         }
-        if (fits) {
-            break;
-        }
-        fitted.setPointSizeF(std::max(kSmallest, fitted.pointSizeF() - 0.5));
-    }
-    return fitted;
+        return true;
+    });
 }
 
 std::vector<QRectF> Label::fieldPlacesIn(const QFont& font) const {

@@ -1,5 +1,6 @@
 #include "controls/listbox.h"
 
+#include "controls/fitfont.h"
 #include "controls/twips.h"
 
 #include <QAbstractListModel>
@@ -19,8 +20,6 @@
 namespace controls {
 
 namespace {
-
-constexpr qreal kSmallestWholeItemsSize = 6.0;
 
 // The text of an item as it takes room: trailing blanks take none.
 QString shownPart(const QString& item) {
@@ -459,9 +458,7 @@ void ListBox::fitItems(const QStringList& items) {
         }
         return std::ceil(metrics.horizontalAdvance(widest) + overhang) <= room;
     };
-    while (fitted.pointSizeF() > kSmallestWholeItemsSize && !fits(fitted)) {
-        fitted.setPointSizeF(std::max(fitted.pointSizeF() - 0.5, kSmallestWholeItemsSize));
-    }
+    fitted = fittedFont(fitted, fits);
     if (fitted != font()) {
         if (wholeItemsRowHeight_ == 0) {
             wholeItemsRowHeight_ = rowHeightIn(font());
