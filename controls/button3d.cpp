@@ -48,8 +48,7 @@ QFont Button3D::captionFont() const {
     initStyleOption(&option);
     const int room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).width();
     return fittedFont(fitted, [&](const QFont& f) {
-        return QFontMetricsF(f).boundingRect(QRectF(), Qt::TextShowMnemonic, shown).width() <=
-               room;
+        return QFontMetricsF(f).boundingRect(QRectF(), Qt::TextShowMnemonic, shown).width() <= room;
     });
 }
 

@@ -280,18 +280,13 @@ int Grid::cellTextRoom(int col) const {
 
 QFont Grid::cellFont(int row, int col) const {
     QFont cell = font();
-    QString text = cellText(row, col);
-    // Trailing blanks take no room.
-    while (!text.isEmpty() && text.back() == QLatin1Char(' ')) {
-        text.chop(1);
-    }
+    const QString text = withoutTrailingBlanks(cellText(row, col));
     if (text.isEmpty() || col < 1 || col >= cols_) {
         return cell;
     }
     const int room = cellTextRoom(col);
-    return fittedFont(cell, [&](const QFont& f) {
-        return QFontMetricsF(f).horizontalAdvance(text) <= room;
-    });
+    return fittedFont(
+        cell, [&](const QFont& f) { return QFontMetricsF(f).horizontalAdvance(text) <= room; });
 }
 
 Grid::Bounds Grid::selectionBounds() const {

@@ -1,5 +1,6 @@
 #include "controls/listbox.h"
 
+#include "controls/columns.h"
 #include "controls/fitfont.h"
 #include "controls/twips.h"
 
@@ -21,15 +22,6 @@ namespace controls {
 
 namespace {
 
-// The text of an item as it takes room: trailing blanks take none.
-QString shownPart(const QString& item) {
-    qsizetype end = item.size();
-    while (end > 0 && item.at(end - 1) == QLatin1Char(' ')) {
-        --end;
-    }
-    return item.left(end);
-}
-
 // How wide items are in one font, from the advances of their characters, so that a list of
 // ten thousand items is told its widest without laying out each one.
 class Wideness {
@@ -42,8 +34,8 @@ class Wideness {
     qreal of(const QString& text) const {
         qreal width = 0;
         for (const QChar c : text) {
-            width += c.unicode() < ascii_.size() ? ascii_[c.unicode()]
-                                                 : metrics_.horizontalAdvance(c);
+            width +=
+                c.unicode() < ascii_.size() ? ascii_[c.unicode()] : metrics_.horizontalAdvance(c);
         }
         return width;
     }
@@ -402,7 +394,8 @@ void ListBox::setHorizontalExtent(int pixels) {
 void ListBox::setKeepItemsWhole(bool keep) {
     if (keep && !keepItemsWhole_) {
         // A list without a font of its own follows its window's font.
-        wholeItemsFont_ = testAttribute(Qt::WA_SetFont) ? std::optional<QFont>(font()) : std::nullopt;
+        wholeItemsFont_ =
+            testAttribute(Qt::WA_SetFont) ? std::optional<QFont>(font()) : std::nullopt;
     }
     keepItemsWhole_ = keep;
     if (keep) {
@@ -443,10 +436,9 @@ void ListBox::fitItems(const QStringList& items) {
             }
         }
     }
-    const QString widest = shownPart(items.at(widestAt));
+    const QString widest = withoutTrailingBlanks(items.at(widestAt));
     // The text starts past the frame and the item's margin; the scroll bar may take the right.
-    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-    const int room = width() - 2 * frameWidth() - margin -
+    const int room = width() - frameWidth() - listTextLeft(*this) -
                      style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     // Items of one advance differ in ink by their last character, which may reach past its
     // advance: the widest is allowed the largest such overhang of any character.

@@ -105,7 +105,6 @@ class ListBox : public QListView {
     void restoreWholeItemsFont();
     int rowHeightIn(const QFont& font) const;
 
-
     ListBoxModel* model_;
     bool sorted_ = false;
     Selection selectionKind_ = Selection::Single;

@@ -5,6 +5,7 @@
 #include "common/gui/nyeroszam.h"
 #include "common/gui/outliness.h"
 #include "common/numbers.h"
+#include "controls/fitfont.h"
 #include "controls/twips.h"
 #include "platform/desktop.h"
 #include "statistics/main/core/frequency.h"
@@ -45,12 +46,10 @@ constexpr int kCountWidth = 615;
 // the window was laid out for, so that the whole caption stays readable.
 void fitCaption(controls::Label& label, int widthTwips) {
     const int room = controls::twips(widthTwips) - 4;
-    QFont font = label.font();
-    while (font.pointSizeF() > 5.0 &&
-           QFontMetrics(font).horizontalAdvance(label.caption()) > room) {
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    }
-    label.setFont(font);
+    label.setFont(controls::fittedFont(
+        label.font(),
+        [&](const QFont& f) { return QFontMetrics(f).horizontalAdvance(label.caption()) <= room; },
+        5.0));
 }
 
 // An even or odd count: a five-digit count of a long archive takes a smaller size, a shorter one

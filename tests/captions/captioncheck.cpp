@@ -2,6 +2,8 @@
 
 #include "controls/button3d.h"
 #include "controls/checkbox.h"
+#include "controls/columns.h"
+#include "controls/fitfont.h"
 #include "controls/frame.h"
 #include "controls/grid.h"
 #include "controls/label.h"
@@ -123,9 +125,8 @@ bool isNumber(const QString& text) {
 QRect textBoxRoom(const controls::TextBox& box) {
     QStyleOptionFrame option;
     option.initFrom(&box);
-    option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
-                                                                 &option, &box)
-                                      : 0;
+    option.lineWidth =
+        box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
     QRect room = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
     room = room.marginsRemoved(box.textMargins());
     constexpr int kLineEditMargin = 2;
@@ -137,18 +138,12 @@ QRect textBoxRoom(const controls::TextBox& box) {
 // Trailing blanks take no room. One line for the widest item that does not.
 void checkList(QStringList& cut, const controls::ListBox& list) {
     const QFontMetrics metrics(list.font());
-    const int left = list.frameWidth() +
-                     list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
     const int room = std::max(list.viewport()->width(), list.horizontalExtent()) -
-                     (left - list.frameWidth());
+                     (controls::listTextLeft(list) - list.frameWidth());
     QString widest;
     int widestNeed = room;
     for (const QString& item : list.items()) {
-        qsizetype end = item.size();
-        while (end > 0 && item.at(end - 1) == QLatin1Char(' ')) {
-            --end;
-        }
-        const QString shown = item.left(end);
+        const QString shown = controls::withoutTrailingBlanks(item);
         // The ink, not the advance: the last digit's bearing may pass the edge.
         const int need = metrics.boundingRect(shown).right() + 1;
         if (need > widestNeed) {
