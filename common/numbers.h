@@ -4,7 +4,7 @@
 
 namespace common {
 
-// The number at the start of a text, read as the original's runtime read it: blanks anywhere
+// The number at the start of a text, read as the Windows runtime reads it: blanks anywhere
 // are ignored, an optional sign, digits, one '.' as the decimal point (whatever the locale),
 // an optional exponent with E or D, the prefixes &H and &O; it stops at the first character
 // that cannot continue the number and gives 0 when there is none.
@@ -22,7 +22,7 @@ bool isNumeric(const QString& text);
 
 // The text of a number with a leading blank when it is not negative (" 5", "-5", " .5").
 QString szamszoveg(double value);
-// The text of a number without the blank (the original's CStr).
+// The text of a number without the blank (CStr on Windows).
 QString szamtext(double value);
 
 // The text of a number by a pattern:

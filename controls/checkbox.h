@@ -6,7 +6,7 @@
 
 namespace controls {
 
-// A check box with the original's value: 0 cleared, 1 checked.
+// A check box with the Windows value: 0 cleared, 1 checked.
 class CheckBox : public QCheckBox {
     Q_OBJECT
 

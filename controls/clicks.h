@@ -5,7 +5,7 @@
 
 namespace controls {
 
-// The original's click on a control: a left press and its release over the same control.
+// A Windows click on a control: a left press and its release over the same control.
 // The control keeps the events, so they never reach the window behind it.
 class ClickTracker {
   public:

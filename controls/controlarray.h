@@ -57,7 +57,7 @@ class ControlArray {
     int upperBound() const { return elements_.empty() ? -1 : elements_.rbegin()->first; }
 
     // Connects a signal of every element to handler(index, signal arguments...), the
-    // original's single event handler of the array.
+    // single event handler of a Windows control array.
     template <class C, class... SignalArgs, class Handler>
     void connect(void (C::*signal)(SignalArgs...), Handler handler) {
         for (auto& entry : elements_) {

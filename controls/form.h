@@ -10,7 +10,7 @@ class QPainter;
 
 namespace controls {
 
-// The base of every window: placement in twips, the original's colours and font, centring,
+// The base of every window: placement in twips, Windows colours and font, centring,
 // what closing does, the bare-background click and double-click, and a painting hook.
 class Form : public QWidget {
     Q_OBJECT
@@ -26,7 +26,7 @@ class Form : public QWidget {
     void setCaption(const QString& caption);
     QString caption() const { return windowTitle(); }
 
-    // The outer size (frame and caption bar included), as the original measured a window.
+    // The outer size (frame and caption bar included), as Windows measures a window.
     void setSizeTwips(int width, int height);
     void setPositionTwips(int left, int top);
     int leftTwips() const;
@@ -46,14 +46,14 @@ class Form : public QWidget {
     void growToShowChildren();
 
     // A menu bar across the top of the window. The places of the controls then count from
-    // below it, as in the original's client area; set it before placing the controls.
+    // below it, as in a Windows client area; set it before placing the controls.
     void setMenuBar(QWidget* bar);
     QWidget* menuBar() const { return menuBar_; }
 
     void setBackColor(const QColor& color);
     QColor backColor() const;
 
-    // Pen width in pixels for drawing on the window's surface (the original's DrawWidth).
+    // Pen width in pixels for drawing on the window's surface (DrawWidth on Windows).
     void setDrawWidth(int pixels) { drawWidth_ = pixels < 1 ? 1 : pixels; }
     int drawWidth() const { return drawWidth_; }
 

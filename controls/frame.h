@@ -21,7 +21,7 @@ class Frame : public QGroupBox {
     void placeChild(QWidget& child, int left, int top, int width, int height);
 
   protected:
-    // Clicks on the frame stay in the frame, as on the original's container.
+    // Clicks on the frame stay in the frame, as on a Windows container.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -21,7 +21,7 @@ namespace controls {
 
 namespace {
 
-// The original grid's standard column width and row height.
+// The Windows grid's standard column width and row height.
 constexpr int kStandardColWidth = 660;
 constexpr int kRowHeight = 255;
 
@@ -148,7 +148,7 @@ Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
     verticalHeader()->setFixedWidth(twips(kStandardColWidth));
     verticalHeader()->setHighlightSections(false);
 
-    // A drag over the headings would move the current cell without a click; the original
+    // A drag over the headings would move the current cell without a click; the Windows grid
     // selected one row or column per heading click.
     disconnect(verticalHeader(), SIGNAL(sectionEntered(int)), this, nullptr);
     disconnect(horizontalHeader(), SIGNAL(sectionEntered(int)), this, nullptr);
@@ -432,7 +432,7 @@ void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previou
 }
 
 QModelIndex Grid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
-    // Only the arrows and Page Up/Down move the original grid's current cell.
+    // Only the arrows and Page Up/Down move the Windows grid's current cell.
     switch (action) {
         case MoveUp:
         case MoveDown:
@@ -462,7 +462,7 @@ void Grid::keyPressEvent(QKeyEvent* event) {
 }
 
 void Grid::keyReleaseEvent(QKeyEvent* event) {
-    // A held key gives one key-up, as the original's did, not one per repeat.
+    // A held key gives one key-up, as on Windows, not one per repeat.
     if (event->isAutoRepeat()) {
         event->accept();
         return;

@@ -18,7 +18,7 @@ class GridModel;
 // A click on a row heading selects columns 1 to cols() - 1 of that row. Nothing selects the
 // whole table at once: the corner button and the select-all key do nothing.
 //
-// Keys go out as the original's key codes (keyCode()): Enter 13, Page Up/Down 33/34, arrows
+// Keys go out as Windows key codes (keyCode()): Enter 13, Page Up/Down 33/34, arrows
 // 37 to 40, digits 48 to 57, keypad digits 96 to 105. Arrow keys and Page Up/Down move the
 // current cell before KeyUp comes; auto-repeated releases are not reported.
 class Grid : public QTableView {
@@ -72,9 +72,9 @@ class Grid : public QTableView {
     void setTopRow(int row);
     int topRow() const { return topRow_; }
 
-    // The original's key code of a Qt key; 0 for keys it had no code for.
+    // The Windows key code of a Qt key; 0 for keys it had no code for.
     static int keyCode(int qtKey, Qt::KeyboardModifiers modifiers);
-    // Shift 1, Ctrl 2, Alt 4, as the original's shift argument.
+    // Shift 1, Ctrl 2, Alt 4, as the Windows shift argument.
     static int shiftState(Qt::KeyboardModifiers modifiers);
 
   signals:

@@ -32,7 +32,7 @@ class Label : public QLabel {
 
     void setCaptionAlignment(Alignment alignment);
     Alignment captionAlignment() const { return alignment_; }
-    // A single sunken border, as the original's fixed single border.
+    // A single sunken border, as a Windows fixed single border.
     void setBorder(bool border);
     bool hasBorder() const { return frameShape() != QFrame::NoFrame; }
     void setUnderline(bool underline);

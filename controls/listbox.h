@@ -23,7 +23,7 @@ class ListBox : public QListView {
     explicit ListBox(QWidget* parent = nullptr);
     ~ListBox() override;
 
-    // The order of the original's sorted lists, the one comparison every sorted list uses:
+    // The order of the Windows sorted list box, the one comparison every sorted list uses:
     // blanks and symbols before digits, digits before letters, letters without regard to case
     // and with accented letters beside their base letters. Negative, 0 or positive.
     static int compareItems(const QString& a, const QString& b);

@@ -18,7 +18,7 @@ class TextBox : public QLineEdit {
     void setBackColor(const QColor& color);
 
   signals:
-    // The text changed, by the user or by setText, as the original's Change.
+    // The text changed, by the user or by setText, as the Windows Change event.
     void Change();
     // The focus went to another control of the program.
     void LostFocus();

@@ -13,7 +13,7 @@ double twipsPerPixel();
 // A length in twips as whole screen pixels. Every place and size the windows state is in twips.
 int twips(int value);
 
-// Screen pixels back to whole twips (what the original reported as Left, Width, ...).
+// Screen pixels back to whole twips (what Windows reports as Left, Width, ...).
 int pixelsToTwips(int pixels);
 
 // Places a child at left, top, width x height twips in its parent's client area.
@@ -21,7 +21,7 @@ void place(QWidget& widget, int left, int top, int width, int height);
 // The same, making the widget a child of parent first (a control in a frame or panel).
 void placeIn(QWidget& parent, QWidget& child, int left, int top, int width, int height);
 
-// The original wrote colours as &H00BBGGRR&: blue, green, red from the high byte down.
+// Windows writes colours as &H00BBGGRR&: blue, green, red from the high byte down.
 QColor bgr(quint32 value);
 
 // Text colour and background of any control. A background also makes the control opaque.

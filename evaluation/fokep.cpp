@@ -172,7 +172,7 @@ bool FOKEP::Form_Load() {
     const TextWidth width = [&metrics](const QString& text) {
         return static_cast<int>(metrics.horizontalAdvance(text) * controls::twipsPerPixel() + 0.5);
     };
-    // The list draws a tab to its text layout's next stop, not where the original's did.
+    // The list draws a tab to its text layout's next stop, not where a Windows list box puts it.
     const int limit = nameColumnLimit(tabStopPixels(List4.font()) * controls::twipsPerPixel(),
                                       controls::twipsPerPixel());
     const std::vector<KeyFileItem> listed = listKeyFiles(folder_.path(), width, limit);
@@ -193,7 +193,8 @@ bool FOKEP::Form_Load() {
     options.widthTwips = 4740;
     options.topmost = true;
     nyeroszam_ = std::make_unique<common::nyeroszam>(options);
-    // The window shows whole archive lines; a font wider than the original's needs more room.
+    // The window shows whole archive lines; a font wider than the Windows system font needs more
+    // room.
     const int missing = archiveLinePixels(nyeroszam_->List5) - nyeroszam_->List5.width();
     if (missing > 0) {
         options.widthTwips += controls::pixelsToTwips(missing);

@@ -231,7 +231,7 @@ void Form1::Form_Load() {
     }
     // 4.
     common::kozepre(*this);
-    // 5. Centred on the window's outer size, as the original measured it.
+    // 5. Centred on the window's outer size, as Windows measures it.
     const int panelWidth = controls::pixelsToTwips(Panel3D1.width());
     const int panelHeight = controls::pixelsToTwips(Panel3D1.height());
     controls::place(Panel3D1, (widthTwips() - panelWidth) / 2, (heightTwips() - panelHeight) / 2,

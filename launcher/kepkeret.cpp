@@ -11,7 +11,7 @@
 namespace zendra {
 
 void kepkeret(controls::Form& form, QPainter& painter) {
-    // One screen pixel in whole twips, as the original's screen reported it.
+    // One screen pixel in whole twips, as a Windows screen reports it.
     const int px = qRound(controls::twipsPerPixel());
     const int py = px;
     painter.save();

@@ -170,7 +170,7 @@ hibasak::hibasak(Tomvik& app)
     }
 
     placeChild(Frame3D1, 3840, 2580, 5640, 660);
-    // Left to right on the screen; the element index is the original's.
+    // Left to right on the screen; the element index is the control array's.
     const int order[5] = {4, 0, 1, 2, 3};
     for (int place = 0; place < 5; ++place) {
         const int index = order[place];

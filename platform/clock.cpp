@@ -13,7 +13,7 @@ double monotonicSeconds() {
 }
 
 void Random::reseedFromTime(const Clock& clock) {
-    // Milliseconds since midnight, as the original seeded from its timer.
+    // Milliseconds since midnight, as the Windows runtime seeds from its timer.
     engine_.seed(static_cast<std::uint32_t>(clock.time().msecsSinceStartOfDay()));
 }
 

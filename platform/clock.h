@@ -34,7 +34,7 @@ class FixedClock final : public Clock {
     QDateTime t_;
 };
 
-// The weekday as the original numbered it: Sunday 1, Monday 2, ... Saturday 7.
+// The weekday as Windows numbers it: Sunday 1, Monday 2, ... Saturday 7.
 int weekdaySundayFirst(const QDate& date);
 
 // Seconds of a monotonic clock, for durations.

@@ -18,11 +18,11 @@ struct FileDialogOptions {
     QString initialDir;
     QString fileName;     // preset name
     QString filter;       // "Minden(*.*)|*.*|Text(*.txt)|*.txt"
-    int filterIndex = 1;  // 1-based, as the original counted
+    int filterIndex = 1;  // 1-based, as Windows counts
     QString defaultExt;   // "txt": added to a typed name that has no extension
 };
 
-// The filter string of the original's dialogs ("description|pattern|description|pattern") as
+// The filter string of the programs' dialogs ("description|pattern|description|pattern") as
 // the name filters of a Qt file dialog, one "description (pattern)" per pair.
 QStringList convertDialogFilter(const QString& filter);
 
@@ -35,7 +35,7 @@ class Desktop {
   public:
     virtual ~Desktop() = default;
 
-    // No title shows the program's name, as the original did.
+    // No title shows the program's name, as on Windows.
     virtual MsgResult messageBox(const QString& text, MsgIcon icon = MsgIcon::None,
                                  MsgButtons buttons = MsgButtons::Ok,
                                  const std::optional<QString>& title = std::nullopt) = 0;

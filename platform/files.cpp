@@ -46,7 +46,7 @@ QString ProgramFolder::programFile(const QString& name) const {
 }
 
 QString findCaseInsensitive(const QString& dir, const QString& name) {
-    // Names from the original's tables may use backslashes ("\orbex.arh", "kulcs\x.txt").
+    // Names in the programs' tables may use Windows backslashes ("\orbex.arh", "kulcs\x.txt").
     const QStringList parts = QString(name).replace(u'\\', u'/').split(u'/', Qt::SkipEmptyParts);
     QString path = withoutTrailingSeparator(dir);
     if (parts.isEmpty()) {

@@ -105,7 +105,7 @@ QtDesktop::~QtDesktop() {
 
 MsgResult QtDesktop::messageBox(const QString& text, MsgIcon icon, MsgButtons buttons,
                                 const std::optional<QString>& title) {
-    // The original broke a message's lines with a carriage return; Qt breaks only at LF.
+    // The messages break their lines with a carriage return, as Windows does; Qt breaks only at LF.
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     QMessageBox box(toQtIcon(icon), titleOrProgramName(title.value_or(QString())), shown,

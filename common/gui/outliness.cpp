@@ -18,7 +18,7 @@ void outliness(QPainter& painter, const QRect& controlGeometry, int lineWidth) {
     QPen pen;
     pen.setWidth(lineWidth < 1 ? 1 : lineWidth);
     pen.setCapStyle(Qt::FlatCap);
-    // Flat caps leave out a line's end point, as the original's lines did, so the top-right
+    // Flat caps leave out a line's end point, as Windows lines do, so the top-right
     // and bottom-left corners belong to the grey lines.
     pen.setColor(QColor(255, 255, 255));
     painter.setPen(pen);

@@ -258,7 +258,7 @@ void rogz7::Text2_KeyPress(QChar character, bool& refuse) {
         Grid1.setSelection(aktsor, aktoszlop, aktsor, aktoszlop);
         return;
     }
-    // Delete comes as a character here but was no typed character for the original.
+    // Delete comes as a character here but is no typed character on Windows.
     if (character == QChar(0x7F)) {
         return;
     }

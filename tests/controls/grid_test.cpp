@@ -211,7 +211,7 @@ TEST_F(GridTest, AutoRepeatedReleasesAreNotReported) {
     EXPECT_EQ(events.keyUps, (std::vector<int>{13}));
 }
 
-TEST(GridKeyCode, TranslatesToTheOriginalCodes) {
+TEST(GridKeyCode, TranslatesToTheWindowsCodes) {
     struct Case {
         int key;
         Qt::KeyboardModifiers modifiers;

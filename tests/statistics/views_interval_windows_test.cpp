@@ -22,7 +22,7 @@ QString dots(const char* text) {
 }
 
 // A list scrolled to show its end: its top item is count - linesInView, or, when more lines fit
-// in our font than in the original's, as far down as the list scrolls.
+// in our font than in the Windows system font, as far down as the list scrolls.
 void expectEndInView(const controls::ListBox& list, int linesInView) {
     const int wanted = list.count() - linesInView;
     if (list.topIndex() != wanted) {

@@ -30,7 +30,7 @@ bool writeListFile(const platform::ProgramFolder& folder, int n, const QStringLi
 // order, up to the first read that fails. nullopt when the file cannot be opened.
 std::optional<QStringList> readListFile(const QString& path);
 
-// The report of a save: the success text names the file as the original spelled it (capitals,
+// The report of a save: the success text names the file as the program's table spells it (capitals,
 // the program folder and the platform's separator); the failure text names the file written.
 QString listSavedMessage(const platform::ProgramFolder& folder, int n);
 QString listFailedMessage(const QString& path);
