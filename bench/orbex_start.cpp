@@ -55,7 +55,7 @@ Archive& archive() {
 void BM_Start(benchmark::State& state) {
     const int kind = static_cast<int>(state.range(0));
     platform::QtDesktop desktop;
-    const platform::ProgramFolder folder(archive().dir.path());
+    const platform::UserFolder folder(archive().dir.path());
     int draws = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -4,7 +4,7 @@
 
 namespace druvan {
 
-Druvan::Druvan(platform::ProgramFolder folder, platform::Desktop& desktop, QString programName,
+Druvan::Druvan(platform::UserFolder folder, platform::Desktop& desktop, QString programName,
                const QString& lockDir)
     : folder_(std::move(folder)),
       desktop_(desktop),

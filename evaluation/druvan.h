@@ -19,7 +19,7 @@ class Druvan {
   public:
     // programName is the program file's name without extension; it names the lock and the
     // already-running notice. lockDir empty: the system's temporary folder.
-    Druvan(platform::ProgramFolder folder, platform::Desktop& desktop,
+    Druvan(platform::UserFolder folder, platform::Desktop& desktop,
            QString programName = QStringLiteral("druvan"), const QString& lockDir = QString());
     ~Druvan();
 
@@ -27,10 +27,10 @@ class Druvan {
     bool start();
 
     FOKEP* fokep() const { return fokep_.get(); }
-    const platform::ProgramFolder& folder() const { return folder_; }
+    const platform::UserFolder& folder() const { return folder_; }
 
   private:
-    platform::ProgramFolder folder_;
+    platform::UserFolder folder_;
     platform::Desktop& desktop_;
     QString programName_;
     platform::SingleCopy singleCopy_;

@@ -66,7 +66,7 @@ constexpr qint64 kProgressMillis = 100;
 
 }  // namespace
 
-FOKEP::FOKEP(const platform::ProgramFolder& folder, platform::Desktop& desktop, QWidget* parent)
+FOKEP::FOKEP(const platform::UserFolder& folder, platform::Desktop& desktop, QWidget* parent)
     : Form(parent), folder_(folder), desktop_(desktop) {
     setCaption(QStringLiteral("  7-s LOTTÓ kiértékelés - összesen "));
     setBackColor(controls::bgr(0x00C0C0C0));

@@ -35,7 +35,7 @@ class FOKEP : public controls::Form {
     Q_OBJECT
 
   public:
-    FOKEP(const platform::ProgramFolder& folder, platform::Desktop& desktop,
+    FOKEP(const platform::UserFolder& folder, platform::Desktop& desktop,
           QWidget* parent = nullptr);
     ~FOKEP() override;
 
@@ -107,7 +107,7 @@ class FOKEP : public controls::Form {
     void showWeekProgress(int week);
     void showRangeBoxes(const RangeBoxes& boxes);
 
-    const platform::ProgramFolder& folder_;
+    const platform::UserFolder& folder_;
     platform::Desktop& desktop_;
     std::unique_ptr<common::nyeroszam> nyeroszam_;
 

@@ -12,7 +12,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     platform::installQtTranslations(app);
     platform::QtDesktop desktop;
-    const std::optional<platform::ProgramFolder> folder = platform::openUserFolder(desktop);
+    const std::optional<platform::UserFolder> folder = platform::openUserFolder(desktop);
     if (!folder) {
         return 1;
     }

@@ -11,7 +11,7 @@
 namespace {
 
 // A saved archive loads back as the grid it was saved from, and orbex.old is its copy.
-void checkSavedLoadsBack(const platform::ProgramFolder& folder,
+void checkSavedLoadsBack(const platform::UserFolder& folder,
                          const std::vector<orbex::WeekCells>& rows) {
     const orbex::ArchiveCheck check = orbex::checkWeeks(rows);
     if (check.wrongRow != 0) {
@@ -45,7 +45,7 @@ void checkSavedLoadsBack(const platform::ProgramFolder& folder,
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzsupport::Input input(data, size);
     const std::uint8_t steer = input.byte();
-    const platform::ProgramFolder& folder = fuzzsupport::freshFolder();
+    const platform::UserFolder& folder = fuzzsupport::freshFolder();
     const QString arh = folder.programFile(QStringLiteral("orbex.arh"));
 
     FUZZ_CHECK(orbex::readArchive(arh).state == orbex::ArchiveContents::State::Missing);

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const QByteArray file = input.rest();
 
-    const platform::ProgramFolder& folder = fuzzsupport::freshFolder();
+    const platform::UserFolder& folder = fuzzsupport::freshFolder();
     const QString keyPath = folder.programFile(QStringLiteral("ykulcs.txt"));
     FUZZ_CHECK(!orbex::readKeyFields(keyPath));
 

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int maxDraws = (steer & 0x80) ? input.byte() : common::maxSingleDraws;
     const QByteArray file = input.rest();
 
-    const platform::ProgramFolder& folder = fuzzsupport::freshFolder();
+    const platform::UserFolder& folder = fuzzsupport::freshFolder();
     QStringList records{kUntouched};
     FUZZ_CHECK(!common::readDrawRecords(folder.programFile(QStringLiteral("orbex.old")), records));
     FUZZ_CHECK(records.isEmpty());

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray archiveBytes = input.part();
     const QByteArray keyBytes = input.rest();
 
-    const platform::ProgramFolder& folder = fuzzsupport::freshFolder();
+    const platform::UserFolder& folder = fuzzsupport::freshFolder();
     const QString keyPath = folder.programFile(QStringLiteral("kulcs.txt"));
     const QString archivePath = folder.programFile(QStringLiteral("orbex.arh"));
     FUZZ_CHECK(!druvan::loadKeyLines(keyPath));

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int n = input.byte();
     const QByteArray file = input.rest();
 
-    const platform::ProgramFolder& folder = fuzzsupport::freshFolder();
+    const platform::UserFolder& folder = fuzzsupport::freshFolder();
     const QString name = orbex::listFileName(n);
     FUZZ_CHECK(!orbex::readListFile(folder.programFile(name)));
 

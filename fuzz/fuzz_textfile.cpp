@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // What the writer writes, the reader gives back: quoted records by fields, plain lines by
     // lines, whatever the texts hold apart from line ends, quotes and commas.
-    const platform::ProgramFolder& folder = fuzzsupport::freshFolder();
+    const platform::UserFolder& folder = fuzzsupport::freshFolder();
     const QStringList texts = fuzzsupport::plainLines(rest);
     const QString path = folder.programFile(QStringLiteral("records.txt"));
     {

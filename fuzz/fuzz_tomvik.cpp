@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray catalogueBytes = input.part();
     const QByteArray keyBytes = input.rest();
 
-    const platform::ProgramFolder& folder = fuzzsupport::freshFolder();
+    const platform::UserFolder& folder = fuzzsupport::freshFolder();
     const QString keyPath = folder.programFile(QStringLiteral("kulcs.txt"));
     const QString catPath = folder.programFile(QStringLiteral("ktippek.inf"));
     FUZZ_CHECK(!tomvik::readKeyFile(keyPath));

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         storeBytes.truncate(kTriplets * orbex::tripletRecordLength + (steer >> 4));
     }
 
-    const platform::ProgramFolder& folder = fuzzsupport::freshFolder();
+    const platform::UserFolder& folder = fuzzsupport::freshFolder();
     FUZZ_CHECK(!orbex::readCountedWeek(folder));
     fuzzsupport::writeFile(QStringLiteral("het.txt"), week);
     const std::optional<int> counted = orbex::readCountedWeek(folder);

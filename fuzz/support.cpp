@@ -21,7 +21,7 @@ namespace {
 
 struct Scratch {
     QTemporaryDir dir;
-    platform::ProgramFolder folder{dir.path()};
+    platform::UserFolder folder{dir.path()};
 };
 
 Scratch& scratch() {
@@ -34,7 +34,7 @@ Scratch& scratch() {
 
 }  // namespace
 
-const platform::ProgramFolder& freshFolder() {
+const platform::UserFolder& freshFolder() {
     Scratch& s = scratch();
     QDir dir(s.dir.path());
     for (const QString& name : dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot |

@@ -19,7 +19,7 @@ namespace fuzzsupport {
 [[noreturn]] void fail(const char* condition, const char* file, int line);
 
 // One scratch program folder for the whole run; each input starts from an empty folder.
-const platform::ProgramFolder& freshFolder();
+const platform::UserFolder& freshFolder();
 QString writeFile(const QString& name, const QByteArray& bytes);
 QByteArray readFile(const QString& name);
 

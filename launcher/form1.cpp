@@ -116,10 +116,9 @@ const QString kDistributor = QStringLiteral(
 
 }  // namespace
 
-Form1::Form1(platform::Desktop& desktop, platform::ProgramFolder folder, QString exeName,
-             QString lockDir)
+Form1::Form1(platform::Desktop& desktop, QString installDir, QString exeName, QString lockDir)
     : desktop_(desktop),
-      folder_(std::move(folder)),
+      installDir_(std::move(installDir)),
       exeName_(std::move(exeName)),
       lockDir_(std::move(lockDir)) {
     setCaption(QStringLiteral("ZENDRA"));
@@ -212,7 +211,7 @@ void Form1::buildButtonsAndPanel() {
 
 void Form1::Form_Load() {
     // 1. A blank in the program folder's path: told once, and the start-up goes on.
-    if (folder_.path().contains(QLatin1Char(' '))) {
+    if (installDir_.contains(QLatin1Char(' '))) {
         desktop_.messageBox(
             QStringLiteral("   A telepítési mappa *space* (szóköz) karaktert tartalmaz,\r"
                            "ezért az Online frissítés nem fog működni (minden más igen)!"),
@@ -258,7 +257,8 @@ void Form1::startTile(int tile) {
 void Form1::startProgram(const QString& fileName) {
     // The folder and the table's file name; on this system "x.exe" starts "x" when only that
     // exists. A start that fails is ignored.
-    const QString path = platform::resolveProgramFile(folder_.programFile(fileName));
+    const QString path =
+        platform::resolveProgramFile(platform::findCaseInsensitive(installDir_, fileName));
     desktop_.startProgram(path);
 }
 

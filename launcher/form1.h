@@ -33,7 +33,7 @@ class Form1 : public controls::Form {
     // lockDir: where the single-copy lock lives (empty: the system's temporary folder).
     // The window loads (Form_Load) as it is built; when the load ends the program,
     // desktop.endRequested() tells so and the window must not be shown.
-    Form1(platform::Desktop& desktop, platform::ProgramFolder folder, QString exeName,
+    Form1(platform::Desktop& desktop, QString installDir, QString exeName,
           QString lockDir = QString());
     ~Form1() override;
 
@@ -73,7 +73,7 @@ class Form1 : public controls::Form {
     void startProgram(const QString& fileName);
 
     platform::Desktop& desktop_;
-    platform::ProgramFolder folder_;
+    QString installDir_;  // the folder Zendra and the programs it starts are installed in
     QString exeName_;
     QString lockDir_;
     std::unique_ptr<platform::SingleCopy> singleCopy_;

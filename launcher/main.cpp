@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
     const QString exeName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     // The tiles start the programs installed beside Zendra; the programs keep the user's files
     // in the user's folder themselves.
-    zendra::Form1 window(desktop, platform::ProgramFolder::ofRunningProgram(), exeName);
+    zendra::Form1 window(desktop, QCoreApplication::applicationDirPath(), exeName);
     if (desktop.endRequested()) {
         return 0;
     }

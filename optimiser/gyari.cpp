@@ -17,7 +17,7 @@ const QString kTitle = QStringLiteral("Kesmar-Soft/2010");
 
 }  // namespace
 
-gyari::gyari(const platform::ProgramFolder& folder, platform::Desktop& desktop)
+gyari::gyari(const platform::UserFolder& folder, platform::Desktop& desktop)
     : List1(this),
       List2(this),
       Text1(this),

@@ -20,7 +20,7 @@ class gyari final : public controls::Form {
     Q_OBJECT
 
   public:
-    gyari(const platform::ProgramFolder& folder, platform::Desktop& desktop);
+    gyari(const platform::UserFolder& folder, platform::Desktop& desktop);
 
     controls::ListBox List1;
     controls::ListBox List2;
@@ -45,7 +45,7 @@ class gyari final : public controls::Form {
     void unreadableMessage();
     static void widenToItems(controls::ListBox& list);
 
-    const platform::ProgramFolder& folder_;
+    const platform::UserFolder& folder_;
     platform::Desktop& desktop_;
     // For each item of List2, the position in List1 of the line it was built from.
     std::vector<int> source_;

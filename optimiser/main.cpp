@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     platform::installQtTranslations(application);
     platform::QtDesktop desktop;
-    const std::optional<platform::ProgramFolder> folder = platform::openUserFolder(desktop);
+    const std::optional<platform::UserFolder> folder = platform::openUserFolder(desktop);
     if (!folder) {
         return 1;
     }

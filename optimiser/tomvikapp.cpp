@@ -5,7 +5,7 @@
 
 namespace tomvik {
 
-Tomvik::Tomvik(platform::ProgramFolder folder, platform::Desktop& desktop)
+Tomvik::Tomvik(platform::UserFolder folder, platform::Desktop& desktop)
     : monotonic(&platform::monotonicSeconds),
       makePacer([] { return std::make_unique<IntervalPacer>(); }),
       folder_(std::move(folder)),

@@ -15,12 +15,12 @@ class hibasak;
 // window.
 class Tomvik {
   public:
-    Tomvik(platform::ProgramFolder folder, platform::Desktop& desktop);
+    Tomvik(platform::UserFolder folder, platform::Desktop& desktop);
     ~Tomvik();
     Tomvik(const Tomvik&) = delete;
     Tomvik& operator=(const Tomvik&) = delete;
 
-    const platform::ProgramFolder& folder() const { return folder_; }
+    const platform::UserFolder& folder() const { return folder_; }
     platform::Desktop& desktop() { return desktop_; }
 
     // The main window, created on first use.
@@ -38,7 +38,7 @@ class Tomvik {
     std::function<std::unique_ptr<Pacer>()> makePacer;
 
   private:
-    platform::ProgramFolder folder_;
+    platform::UserFolder folder_;
     platform::Desktop& desktop_;
     std::unique_ptr<hibasak> main_;
 };

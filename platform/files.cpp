@@ -1,6 +1,5 @@
 #include "platform/files.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,13 +34,9 @@ QString matchEntry(const QString& dir, const QString& name) {
 
 }  // namespace
 
-ProgramFolder::ProgramFolder(QString dir) : dir_(withoutTrailingSeparator(std::move(dir))) {}
+UserFolder::UserFolder(QString dir) : dir_(withoutTrailingSeparator(std::move(dir))) {}
 
-ProgramFolder ProgramFolder::ofRunningProgram() {
-    return ProgramFolder(QCoreApplication::applicationDirPath());
-}
-
-QString ProgramFolder::programFile(const QString& name) const {
+QString UserFolder::programFile(const QString& name) const {
     return findCaseInsensitive(dir_, name);
 }
 

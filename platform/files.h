@@ -5,12 +5,11 @@
 
 namespace platform {
 
-// The program folder: the folder of the running program file, injected into every program so
-// that tests work in a temporary folder.
-class ProgramFolder {
+// The user's folder, where Orbex, Druvan and Tomvik keep the user's files (userfolder.h finds
+// it); injected into every program so that tests work in a temporary folder.
+class UserFolder {
   public:
-    explicit ProgramFolder(QString dir);
-    static ProgramFolder ofRunningProgram();
+    explicit UserFolder(QString dir);
 
     // The folder as the platform reports it (no trailing separator).
     const QString& path() const { return dir_; }

@@ -22,11 +22,11 @@ QStringList shippedFiles() {
     return QString::fromUtf8(SUITE_SHIPPED_FILES).split(u',', Qt::SkipEmptyParts);
 }
 
-std::optional<ProgramFolder> prepareUserFolder(const QString& userDir, const QString& installDir) {
+std::optional<UserFolder> prepareUserFolder(const QString& userDir, const QString& installDir) {
     if (!QDir().mkpath(userDir)) {
         return std::nullopt;
     }
-    ProgramFolder folder(userDir);
+    UserFolder folder(userDir);
     for (const QString& name : shippedFiles()) {
         const QString source = findCaseInsensitive(installDir, name);
         const QString target = folder.programFile(name);
@@ -39,9 +39,9 @@ std::optional<ProgramFolder> prepareUserFolder(const QString& userDir, const QSt
     return folder;
 }
 
-std::optional<ProgramFolder> openUserFolder(Desktop& desktop) {
+std::optional<UserFolder> openUserFolder(Desktop& desktop) {
     const QString path = userFolderPath();
-    std::optional<ProgramFolder> folder =
+    std::optional<UserFolder> folder =
         prepareUserFolder(path, QCoreApplication::applicationDirPath());
     if (!folder) {
         desktop.messageBox(QStringLiteral("Nem tudom létrehozni a ") +

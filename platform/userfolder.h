@@ -28,11 +28,11 @@ QStringList shippedFiles();
 // Creates the user's folder when it is missing and copies into it every shipped file of
 // installDir that it lacks, whatever the case of the name there; a file the user has is never
 // replaced. nullopt when the folder cannot be created.
-std::optional<ProgramFolder> prepareUserFolder(const QString& userDir, const QString& installDir);
+std::optional<UserFolder> prepareUserFolder(const QString& userDir, const QString& installDir);
 
 // The same for a program at its start: the user's folder, prepared from the folder the
 // program is installed in. When it cannot be created, says so and gives nullopt; the program
 // then ends.
-std::optional<ProgramFolder> openUserFolder(Desktop& desktop);
+std::optional<UserFolder> openUserFolder(Desktop& desktop);
 
 }  // namespace platform

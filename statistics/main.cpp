@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     platform::QtDesktop desktop;
     orbex::Orbex::Options options;
     options.programName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    const std::optional<platform::ProgramFolder> folder = platform::openUserFolder(desktop);
+    const std::optional<platform::UserFolder> folder = platform::openUserFolder(desktop);
     if (!folder) {
         return 1;
     }

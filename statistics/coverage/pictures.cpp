@@ -21,7 +21,7 @@ QString builtInPicture(const QString& name) {
 
 }  // namespace
 
-QPixmap programPicture(const platform::ProgramFolder& folder, const QString& name) {
+QPixmap programPicture(const platform::UserFolder& folder, const QString& name) {
     const QString path = folder.programFile(name);
     if (QFileInfo::exists(path)) {
         const QPixmap shipped(path);

@@ -336,7 +336,7 @@ void kenosta::statstart_Click() {
         return;
     }
     platform::Desktop& desktop = app_.desktop();
-    const platform::ProgramFolder& folder = app_.folder();
+    const platform::UserFolder& folder = app_.folder();
     const std::optional<QStringList> selection = readSelection(folder);
     if (!selection) {
         desktop.messageBox(QStringLiteral("Először a *Rögzítés* menüpontot válassza !"),

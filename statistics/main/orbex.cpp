@@ -43,10 +43,10 @@ T* loaded(T* window) {
 }
 }  // namespace
 
-Orbex::Orbex(platform::ProgramFolder folder, platform::Desktop& desktop)
+Orbex::Orbex(platform::UserFolder folder, platform::Desktop& desktop)
     : Orbex(std::move(folder), desktop, Options{}) {}
 
-Orbex::Orbex(platform::ProgramFolder folder, platform::Desktop& desktop, Options options)
+Orbex::Orbex(platform::UserFolder folder, platform::Desktop& desktop, Options options)
     : folder_(std::move(folder)),
       desktop_(desktop),
       options_(std::move(options)),

@@ -57,13 +57,13 @@ class Orbex : public ProgramTables {
         QString lockDir;
     };
 
-    Orbex(platform::ProgramFolder folder, platform::Desktop& desktop);
-    Orbex(platform::ProgramFolder folder, platform::Desktop& desktop, Options options);
+    Orbex(platform::UserFolder folder, platform::Desktop& desktop);
+    Orbex(platform::UserFolder folder, platform::Desktop& desktop, Options options);
     ~Orbex();
     Orbex(const Orbex&) = delete;
     Orbex& operator=(const Orbex&) = delete;
 
-    const platform::ProgramFolder& folder() const { return folder_; }
+    const platform::UserFolder& folder() const { return folder_; }
     platform::Desktop& desktop() const { return desktop_; }
     const QString& programName() const { return options_.programName; }
 
@@ -148,7 +148,7 @@ class Orbex : public ProgramTables {
     void printOnWhite(controls::Form& window);
 
   private:
-    platform::ProgramFolder folder_;
+    platform::UserFolder folder_;
     platform::Desktop& desktop_;
     Options options_;
     std::unique_ptr<platform::SingleCopy> singleCopy_;

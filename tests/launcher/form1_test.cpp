@@ -22,8 +22,7 @@ using zendra::Form1;
 class ZendraTest : public ::testing::Test {
   protected:
     std::unique_ptr<Form1> load(const QString& folder) {
-        return std::make_unique<Form1>(desktop, platform::ProgramFolder(folder),
-                                       QStringLiteral("zendra"), lockDir.path());
+        return std::make_unique<Form1>(desktop, folder, QStringLiteral("zendra"), lockDir.path());
     }
     std::unique_ptr<Form1> load() { return load(programDir.path()); }
 

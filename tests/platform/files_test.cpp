@@ -13,11 +13,11 @@ namespace {
 
 using testsupport::TempProgramFolder;
 
-TEST(ProgramFolder, FindsExistingFilesWhateverTheirCase) {
+TEST(UserFolder, FindsExistingFilesWhateverTheirCase) {
     TempProgramFolder dir;
     dir.writeFile("ORBEX.ARH", "x");
     dir.writeFile("Kulcs/ABC.TXT", "y");
-    const platform::ProgramFolder folder(dir.path() + "/");
+    const platform::UserFolder folder(dir.path() + "/");
     EXPECT_EQ(folder.path(), dir.path());
     EXPECT_EQ(folder.programFile("orbex.arh"), dir.path("ORBEX.ARH"));
     EXPECT_EQ(folder.programFile("\\orbex.arh"), dir.path("ORBEX.ARH"));
@@ -28,7 +28,7 @@ TEST(ProgramFolder, FindsExistingFilesWhateverTheirCase) {
     EXPECT_EQ(folder.programFile("nincs/Abc.txt"), dir.path("nincs/Abc.txt"));
 }
 
-TEST(ProgramFolder, ExactNameWinsOverOtherCases) {
+TEST(UserFolder, ExactNameWinsOverOtherCases) {
     TempProgramFolder dir;
     dir.writeFile("A.TXT", "upper");
     dir.writeFile("a.txt", "lower");

@@ -88,7 +88,7 @@ TEST(UserFolder, ShippedFilesAreCopiedOnlyWhenMissing) {
     writeBytes(user + "/KTIPPEK.INF", "mine");
     writeBytes(user + "/xx.bmp", "my picture");
 
-    const std::optional<platform::ProgramFolder> folder =
+    const std::optional<platform::UserFolder> folder =
         platform::prepareUserFolder(user, install.path());
     ASSERT_TRUE(folder);
     EXPECT_EQ(folder->path(), user);
@@ -118,7 +118,7 @@ TEST(UserFolder, AReadOnlyInstallFolderIsOnlyRead) {
     const QStringList before = QDir(install.path()).entryList(QDir::AllEntries | QDir::Hidden);
     ASSERT_TRUE(QFile::setPermissions(install.path(), QFile::ReadOwner | QFile::ExeOwner));
     QTemporaryDir root;
-    const std::optional<platform::ProgramFolder> folder =
+    const std::optional<platform::UserFolder> folder =
         platform::prepareUserFolder(root.path() + "/lottosuite", install.path());
     QFile::setPermissions(install.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ASSERT_TRUE(folder);

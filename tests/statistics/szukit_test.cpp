@@ -56,7 +56,7 @@ class Szukit : public ::testing::Test {
 TEST_F(Szukit, EachItemWritesItsWeeksRenumbered) {
     struct Case {
         const char* item;
-        void (*run)(const platform::ProgramFolder&, platform::Desktop&);
+        void (*run)(const platform::UserFolder&, platform::Desktop&);
         std::initializer_list<const char*> answers;
         std::initializer_list<int> chosen;
     };

@@ -16,7 +16,7 @@ class TempProgramFolder {
     TempProgramFolder();
 
     bool isValid() const { return dir_.isValid(); }
-    const platform::ProgramFolder& folder() const { return folder_; }
+    const platform::UserFolder& folder() const { return folder_; }
     // The folder itself, or the path of a file in it (no case lookup: the name as given).
     QString path() const { return folder_.path(); }
     QString path(const QString& name) const;
@@ -32,7 +32,7 @@ class TempProgramFolder {
 
   private:
     QTemporaryDir dir_;
-    platform::ProgramFolder folder_;
+    platform::UserFolder folder_;
 };
 
 // The bytes a list of lines makes on disk: CP1250, CR LF after each, optionally quoted.

@@ -557,8 +557,9 @@ void tomvikCatalogueByCount(Scene& s) {
 // --- Zendra ---------------------------------------------------------------------------------
 
 void zendraWindow(Scene& s) {
-    auto& w = s.keep(std::make_unique<zendra::Form1>(
-        s.desktop, s.temp.folder(), QStringLiteral("zendra"), s.temp.path(QStringLiteral("lock"))));
+    auto& w = s.keep(std::make_unique<zendra::Form1>(s.desktop, s.temp.folder().path(),
+                                                     QStringLiteral("zendra"),
+                                                     s.temp.path(QStringLiteral("lock"))));
     s.check(w);
 }
 

@@ -169,7 +169,7 @@ QString wrongRowMessage(int row) {
     return QStringLiteral("Hiba a ") + common::szamszoveg(row) + QStringLiteral(" sorban !");
 }
 
-SaveResult saveArchive(const platform::ProgramFolder& folder, const QStringList& lines) {
+SaveResult saveArchive(const platform::UserFolder& folder, const QStringList& lines) {
     const QString arh = folder.programFile(QStringLiteral("orbex.arh"));
     platform::setNormalAttributes(arh);
     platform::TextWriter writer(arh);

@@ -82,7 +82,7 @@ enum class SaveResult { Saved, ArchiveFailed, SelectionFailed };
 
 // Rewrites orbex.arh with the lines (complete or not at all), then copies it onto orbex.old the
 // same safe way. orbex.old is touched only after orbex.arh was saved.
-SaveResult saveArchive(const platform::ProgramFolder& folder, const QStringList& lines);
+SaveResult saveArchive(const platform::UserFolder& folder, const QStringList& lines);
 
 // --- the import file ------------------------------------------------------------------------
 

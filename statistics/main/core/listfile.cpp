@@ -13,7 +13,7 @@ QString listFileName(int n) {
            QStringLiteral(".txt");
 }
 
-bool writeListFile(const platform::ProgramFolder& folder, int n, const QStringList& items,
+bool writeListFile(const platform::UserFolder& folder, int n, const QStringList& items,
                    QString& path) {
     path = folder.programFile(listFileName(n));
     platform::setNormalAttributes(path);
@@ -40,7 +40,7 @@ std::optional<QStringList> readListFile(const QString& path) {
     return fields;
 }
 
-QString listSavedMessage(const platform::ProgramFolder& folder, int n) {
+QString listSavedMessage(const platform::UserFolder& folder, int n) {
     return QStringLiteral("A mentés az ") + QDir::toNativeSeparators(folder.path()) +
            QDir::separator() + QStringLiteral("LISTA") + common::formaz(n, QStringLiteral("000")) +
            QStringLiteral(".TXT file-ba történt !");

@@ -7,7 +7,7 @@
 #include <optional>
 
 namespace platform {
-class ProgramFolder;
+class UserFolder;
 }
 
 namespace orbex {
@@ -23,7 +23,7 @@ QString listFileName(int n);
 // Writes the items as plain lines, in their order, to the list file of save number n in the
 // program folder. Returns the file's path in `path`; false when it could not be created,
 // written or closed.
-bool writeListFile(const platform::ProgramFolder& folder, int n, const QStringList& items,
+bool writeListFile(const platform::UserFolder& folder, int n, const QStringList& items,
                    QString& path);
 
 // Reads a list file back for the lower list of the evaluation window: every field, in file
@@ -32,7 +32,7 @@ std::optional<QStringList> readListFile(const QString& path);
 
 // The report of a save: the success text names the file as the program's table spells it (capitals,
 // the program folder and the platform's separator); the failure text names the file written.
-QString listSavedMessage(const platform::ProgramFolder& folder, int n);
+QString listSavedMessage(const platform::UserFolder& folder, int n);
 QString listFailedMessage(const QString& path);
 
 }  // namespace orbex

@@ -17,11 +17,11 @@ namespace {
 
 const QString kTitle = QStringLiteral("Szűkített statisztikák !");
 
-QString archivePath(const platform::ProgramFolder& folder) {
+QString archivePath(const platform::UserFolder& folder) {
     return folder.programFile(QStringLiteral("orbex.arh"));
 }
 
-QString selectionPath(const platform::ProgramFolder& folder) {
+QString selectionPath(const platform::UserFolder& folder) {
     return folder.programFile(QStringLiteral("orbex.old"));
 }
 
@@ -47,7 +47,7 @@ std::optional<int> ask(platform::Desktop& desktop, const QString& question, int 
 
 // Rewrites orbex.old with the chosen records of orbex.arh, renumbered from 0001. Reading stops
 // once chosen() says that no later record can be chosen.
-WriteResult writeChosen(const platform::ProgramFolder& folder,
+WriteResult writeChosen(const platform::UserFolder& folder,
                         const std::function<int(int k)>& chosen) {
     platform::TextReader archive;
     if (!archive.open(archivePath(folder))) {
@@ -70,7 +70,7 @@ WriteResult writeChosen(const platform::ProgramFolder& folder,
     return writer.commit() ? WriteResult::Written : WriteResult::Failed;
 }
 
-void narrowRange(const platform::ProgramFolder& folder, platform::Desktop& desktop,
+void narrowRange(const platform::UserFolder& folder, platform::Desktop& desktop,
                  const std::function<std::optional<std::pair<int, int>>(int records)>& choose) {
     const std::optional<int> records = countRecords(archivePath(folder));
     if (!records) {
@@ -103,7 +103,7 @@ std::optional<NarrowingAnswer> readNarrowingAnswer(const QString& answer, int lo
     return result;
 }
 
-void narrowTeljes(const platform::ProgramFolder& folder, platform::Desktop& desktop) {
+void narrowTeljes(const platform::UserFolder& folder, platform::Desktop& desktop) {
     const QString arh = archivePath(folder);
     if (!platform::fileExists(arh)) {
         return;
@@ -115,7 +115,7 @@ void narrowTeljes(const platform::ProgramFolder& folder, platform::Desktop& desk
     }
 }
 
-void narrowElso(const platform::ProgramFolder& folder, platform::Desktop& desktop) {
+void narrowElso(const platform::UserFolder& folder, platform::Desktop& desktop) {
     narrowRange(folder, desktop, [&desktop](int n) -> std::optional<std::pair<int, int>> {
         const auto v = ask(
             desktop, QStringLiteral("Kérem adja meg , hogy az első hány húzást válogassam le !"), n,
@@ -127,7 +127,7 @@ void narrowElso(const platform::ProgramFolder& folder, platform::Desktop& deskto
     });
 }
 
-void narrowUtolso(const platform::ProgramFolder& folder, platform::Desktop& desktop) {
+void narrowUtolso(const platform::UserFolder& folder, platform::Desktop& desktop) {
     narrowRange(folder, desktop, [&desktop](int n) -> std::optional<std::pair<int, int>> {
         const auto v = ask(
             desktop, QStringLiteral("Kérem adja meg , hogy az utolsó hány húzást válogassam le !"),
@@ -139,7 +139,7 @@ void narrowUtolso(const platform::ProgramFolder& folder, platform::Desktop& desk
     });
 }
 
-void narrowTolig(const platform::ProgramFolder& folder, platform::Desktop& desktop) {
+void narrowTolig(const platform::UserFolder& folder, platform::Desktop& desktop) {
     narrowRange(folder, desktop, [&desktop](int n) -> std::optional<std::pair<int, int>> {
         const auto f =
             ask(desktop, QStringLiteral("Kérem adja meg , hogy hányadik húzástól válogassam le !"),
@@ -157,7 +157,7 @@ void narrowTolig(const platform::ProgramFolder& folder, platform::Desktop& deskt
     });
 }
 
-WriteResult writeRange(const platform::ProgramFolder& folder, int first, int last) {
+WriteResult writeRange(const platform::UserFolder& folder, int first, int last) {
     return writeChosen(folder, [first, last](int k) { return k > last ? -1 : (k >= first); });
 }
 
@@ -171,7 +171,7 @@ QString tetszolItem(const QString& typed, int archivdb) {
     return common::formaz(static_cast<double>(s), QStringLiteral("0000"));
 }
 
-WriteResult writeListed(const platform::ProgramFolder& folder, const QStringList& items) {
+WriteResult writeListed(const platform::UserFolder& folder, const QStringList& items) {
     // A merge of the archive with the ascending list: the pointer passes items below the
     // record's number; past the last item it stands above every record.
     qsizetype next = 0;

@@ -16,12 +16,12 @@ class Desktop;
 namespace orbex {
 
 // "Teljes": orbex.old becomes a byte-for-byte copy of orbex.arh.
-void narrowTeljes(const platform::ProgramFolder& folder, platform::Desktop& desktop);
+void narrowTeljes(const platform::UserFolder& folder, platform::Desktop& desktop);
 // "Első", "Utolsó", "Tól-ig": ask through the input box, then write the chosen weeks
 // renumbered from 0001. Cancel or an answer that is no number ends without writing.
-void narrowElso(const platform::ProgramFolder& folder, platform::Desktop& desktop);
-void narrowUtolso(const platform::ProgramFolder& folder, platform::Desktop& desktop);
-void narrowTolig(const platform::ProgramFolder& folder, platform::Desktop& desktop);
+void narrowElso(const platform::UserFolder& folder, platform::Desktop& desktop);
+void narrowUtolso(const platform::UserFolder& folder, platform::Desktop& desktop);
+void narrowTolig(const platform::UserFolder& folder, platform::Desktop& desktop);
 
 // The whole prompt of a question: the question, a carriage return and the archive's count.
 QString narrowingPrompt(const QString& question, int records);
@@ -36,13 +36,13 @@ std::optional<NarrowingAnswer> readNarrowingAnswer(const QString& answer, int lo
 
 // Writes to orbex.old the archive records first to last (counted from 1), renumbered from 0001.
 enum class WriteResult { NoArchive, Written, Failed };
-WriteResult writeRange(const platform::ProgramFolder& folder, int first, int last);
+WriteResult writeRange(const platform::UserFolder& folder, int first, int last);
 
 // The arbitrary selection: the list item for a typed serial, lowered to the archive's count.
 QString tetszolItem(const QString& typed, int archivdb);
 // Writes the archive records whose numbers the list names (items in ascending order, as the
 // sorted list holds them), in archive order, each once, renumbered from 0001.
-WriteResult writeListed(const platform::ProgramFolder& folder, const QStringList& items);
+WriteResult writeListed(const platform::UserFolder& folder, const QStringList& items);
 
 // The message of a failed write of orbex.old.
 QString selectionWriteFailedMessage();

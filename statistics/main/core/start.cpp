@@ -30,7 +30,7 @@ QString twoDigits(int n) {
 
 }  // namespace
 
-std::optional<QStringList> readSelection(const platform::ProgramFolder& folder) {
+std::optional<QStringList> readSelection(const platform::UserFolder& folder) {
     platform::TextReader reader;
     if (!reader.open(folder.programFile(QStringLiteral("orbex.old")))) {
         return std::nullopt;
@@ -50,7 +50,7 @@ std::optional<QStringList> readSelection(const platform::ProgramFolder& folder) 
     return lines;
 }
 
-bool writeWorkingFile(const platform::ProgramFolder& folder, const QStringList& draws) {
+bool writeWorkingFile(const platform::UserFolder& folder, const QStringList& draws) {
     const QString path = folder.programFile(QStringLiteral("orbex.txt"));
     platform::setNormalAttributes(path);
     platform::TextWriter writer(path);
@@ -63,7 +63,7 @@ bool writeWorkingFile(const platform::ProgramFolder& folder, const QStringList& 
     return writer.commit();
 }
 
-StartLists readWorkingFile(const platform::ProgramFolder& folder, ProgramTables& tables) {
+StartLists readWorkingFile(const platform::UserFolder& folder, ProgramTables& tables) {
     std::array<int, kNumbers + 1> lastDraw{};
     std::array<int, 11> lastDigit{};
     std::array<int, 11> decade{};
@@ -158,7 +158,7 @@ StartLists readWorkingFile(const platform::ProgramFolder& folder, ProgramTables&
     return lists;
 }
 
-std::optional<QString> readNote(const platform::ProgramFolder& folder) {
+std::optional<QString> readNote(const platform::UserFolder& folder) {
     platform::TextReader reader;
     if (!reader.open(folder.programFile(QStringLiteral("elozo7.txt")))) {
         return std::nullopt;
@@ -168,7 +168,7 @@ std::optional<QString> readNote(const platform::ProgramFolder& folder) {
     return note;
 }
 
-bool writeNote(const platform::ProgramFolder& folder, const QString& note) {
+bool writeNote(const platform::UserFolder& folder, const QString& note) {
     const QString path = folder.programFile(QStringLiteral("elozo7.txt"));
     platform::setNormalAttributes(path);
     platform::TextWriter writer(path);

@@ -8,18 +8,18 @@
 #include <optional>
 
 namespace platform {
-class ProgramFolder;
+class UserFolder;
 }
 
 namespace orbex {
 
 // The lines of orbex.old, each as one field read. nullopt when the file cannot be opened or
 // holds no line at all: Start then asks for the archive first.
-std::optional<QStringList> readSelection(const platform::ProgramFolder& folder);
+std::optional<QStringList> readSelection(const platform::UserFolder& folder);
 
 // Rewrites orbex.txt with the texts as quoted lines; false when it cannot be written (the old
 // file then stays as it was).
-bool writeWorkingFile(const platform::ProgramFolder& folder, const QStringList& draws);
+bool writeWorkingFile(const platform::UserFolder& folder, const QStringList& draws);
 
 // What Start shows after reading orbex.txt: the items of the main window's lists (List5 is
 // also the winning-numbers window's list) and the even and odd captions.
@@ -31,12 +31,12 @@ struct StartLists {
 // Reads orbex.txt once and fills the draw and pair tables of `tables` (huzasdb, pardb,
 // parutolso, gyakorisag, huzasszamok) and the lists. An existing empty file gives one pass
 // over an empty record, as every reader of the file does.
-StartLists readWorkingFile(const platform::ProgramFolder& folder, ProgramTables& tables);
+StartLists readWorkingFile(const platform::UserFolder& folder, ProgramTables& tables);
 
 // The remembered note of the winning-numbers window: the first line of elozo7.txt, "" for an
 // existing empty file, nullopt when the file is missing.
-std::optional<QString> readNote(const platform::ProgramFolder& folder);
+std::optional<QString> readNote(const platform::UserFolder& folder);
 // Rewrites elozo7.txt with the note as one plain line; false when that failed.
-bool writeNote(const platform::ProgramFolder& folder, const QString& note);
+bool writeNote(const platform::UserFolder& folder, const QString& note);
 
 }  // namespace orbex

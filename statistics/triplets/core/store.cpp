@@ -42,21 +42,21 @@ bool rewriteWhole(const QString& path, const QByteArray& bytes) {
 
 }  // namespace
 
-QString tripletStorePath(const platform::ProgramFolder& folder) {
+QString tripletStorePath(const platform::UserFolder& folder) {
     return folder.programFile(QString::fromLatin1(tripletStoreName));
 }
 
-QString tripletWeekPath(const platform::ProgramFolder& folder) {
+QString tripletWeekPath(const platform::UserFolder& folder) {
     return folder.programFile(QString::fromLatin1(tripletWeekName));
 }
 
-bool tripletStorePresent(const platform::ProgramFolder& folder) {
+bool tripletStorePresent(const platform::UserFolder& folder) {
     QFile file(tripletStorePath(folder));
     return file.open(QIODevice::ReadOnly);
 }
 
 std::unique_ptr<platform::RecordFile> openTripletStoreForReading(
-    const platform::ProgramFolder& folder) {
+    const platform::UserFolder& folder) {
     return std::make_unique<platform::RecordFile>(tripletStorePath(folder), tripletRecordLength,
                                                   platform::RecordFile::Access::ReadOnly);
 }
@@ -71,7 +71,7 @@ bool readTripletRecord(platform::RecordFile& store, qint64 ordinal, TripletRecor
     return true;
 }
 
-Regeneration regenerateTripletStore(const platform::ProgramFolder& folder) {
+Regeneration regenerateTripletStore(const platform::UserFolder& folder) {
     const QString week = tripletWeekPath(folder);
     if (QFileInfo::exists(week)) {
         platform::setNormalAttributes(week);
@@ -91,7 +91,7 @@ Regeneration regenerateTripletStore(const platform::ProgramFolder& folder) {
     return rewriteWhole(store, bytes) ? Regeneration::Written : Regeneration::StoreNotSaved;
 }
 
-std::optional<int> readCountedWeek(const platform::ProgramFolder& folder) {
+std::optional<int> readCountedWeek(const platform::UserFolder& folder) {
     platform::TextReader reader;
     if (!reader.open(tripletWeekPath(folder))) {
         return std::nullopt;
@@ -338,7 +338,7 @@ std::optional<int> countArchiveLinesRecordByRecord(platform::RecordFile& store,
     });
 }
 
-FillResult fillTripletStore(const platform::ProgramFolder& folder, const QStringList& lines,
+FillResult fillTripletStore(const platform::UserFolder& folder, const QStringList& lines,
                             int countedWeek, const std::function<void(const QString&)>& onLine) {
     FillResult result;
     const QString storePath = tripletStorePath(folder);

@@ -26,16 +26,16 @@ inline constexpr const char* emptyTripletRecord = "000000";
 // The archive holds at most this many weeks; a greater serial is a damaged line.
 constexpr int lastArchiveWeek = 5000;
 
-QString tripletStorePath(const platform::ProgramFolder& folder);
-QString tripletWeekPath(const platform::ProgramFolder& folder);
+QString tripletStorePath(const platform::UserFolder& folder);
+QString tripletWeekPath(const platform::UserFolder& folder);
 
 // The store counts as present when it can be opened for reading.
-bool tripletStorePresent(const platform::ProgramFolder& folder);
+bool tripletStorePresent(const platform::UserFolder& folder);
 
 // The queries' view of the store: opened for reading only, so that a read-only store answers
 // the same as a writable one.
 std::unique_ptr<platform::RecordFile> openTripletStoreForReading(
-    const platform::ProgramFolder& folder);
+    const platform::UserFolder& folder);
 
 // One record as the readers take it: n from its first 2 characters, s its last 4.
 struct TripletRecord {
@@ -48,10 +48,10 @@ bool readTripletRecord(platform::RecordFile& store, qint64 ordinal, TripletRecor
 // "Ujragenerálás": het.txt goes first, so that a store that cannot be replaced never stands
 // beside an old week; then the 6545 empty records replace the store as a whole.
 enum class Regeneration { Written, WeekNotDeleted, StoreNotSaved };
-Regeneration regenerateTripletStore(const platform::ProgramFolder& folder);
+Regeneration regenerateTripletStore(const platform::UserFolder& folder);
 
 // The last counted week from het.txt; nullopt when het.txt is missing (week 0).
-std::optional<int> readCountedWeek(const platform::ProgramFolder& folder);
+std::optional<int> readCountedWeek(const platform::UserFolder& folder);
 
 // The week of an archive line: the number in its first 4 characters when it is a whole number
 // from 1 to 5000; nullopt for a damaged serial.
@@ -97,7 +97,7 @@ struct FillResult {
     FillOutcome outcome = FillOutcome::NothingNew;
     int lastWeek = 0;
 };
-FillResult fillTripletStore(const platform::ProgramFolder& folder, const QStringList& lines,
+FillResult fillTripletStore(const platform::UserFolder& folder, const QStringList& lines,
                             int countedWeek,
                             const std::function<void(const QString&)>& onLine = {});
 

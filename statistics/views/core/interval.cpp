@@ -20,7 +20,7 @@ QString countsText(const std::array<int, 4>& counts) {
 
 }  // namespace
 
-QStringList workingDrawRecords(const platform::ProgramFolder& folder) {
+QStringList workingDrawRecords(const platform::UserFolder& folder) {
     QStringList records;
     if (!common::readDrawRecords(folder.programFile(QStringLiteral("orbex.txt")), records)) {
         records.clear();

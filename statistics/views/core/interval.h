@@ -14,7 +14,7 @@ namespace orbex {
 
 // Every record of orbex.txt, one field read each, read first and tested for the end after: an
 // existing empty file gives one empty record. Empty when the file cannot be read.
-QStringList workingDrawRecords(const platform::ProgramFolder& folder);
+QStringList workingDrawRecords(const platform::UserFolder& folder);
 // The serial of a huzassor record: its first four characters, as text.
 QString recordSerial(const QString& record);
 // Number i (1 to 7) of a record: the ertek of the three characters from column 5 + 3(i - 1).
