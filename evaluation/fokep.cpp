@@ -416,9 +416,9 @@ void FOKEP::Command3D1_Click() {
     List3.clear();
 
     KezdesInput input;
-    input.text1 = Text1.text();
-    input.text2 = Text2.text();
-    input.text3 = Text3.text();
+    input.minimumText = Text1.text();
+    input.lastWeekText = Text2.text();
+    input.firstWeekText = Text3.text();
     input.keyPath = Label8.caption();
     input.anyLength = Check1.value() != 0;
     input.archivePath = folder_.programFile("orbex.arh");
@@ -464,9 +464,9 @@ void FOKEP::Command3D6_Click() {
     List3.clear();
 
     OsszesInput input;
-    input.text1 = Text1.text();
-    input.text2 = Text2.text();
-    input.text3 = Text3.text();
+    input.minimumText = Text1.text();
+    input.lastWeekText = Text2.text();
+    input.firstWeekText = Text3.text();
     input.archivePath = folder_.programFile("orbex.arh");
     input.utolsosorszam = utolsosorszam_;
     const std::vector<KeyFileItem>& shown = nameOrderShown() ? nameItems_ : dateItems_;

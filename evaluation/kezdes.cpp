@@ -37,8 +37,8 @@ Covered coveredNumbers(NumberMask machine, NumberMask hand, NumberMask key) {
 
 KezdesOutcome kezdes(const KezdesInput& input, const std::function<void(int)>& onWeek) {
     KezdesOutcome out;
-    const RangeChoice choice =
-        chooseRange(input.text1, input.text2, input.text3, input.utolsosorszam);
+    const RangeChoice choice = chooseRange(input.minimumText, input.lastWeekText,
+                                           input.firstWeekText, input.utolsosorszam);
     if (!out.takeBoxes(choice)) {
         out.stop = KezdesOutcome::Stop::EmptyRange;
         return out;

@@ -13,9 +13,9 @@ namespace druvan {
 
 // "Kezdés": one key file against every week of the archive from Text3 to Text2.
 struct KezdesInput {
-    QString text1;
-    QString text2;
-    QString text3;
+    QString minimumText;     // "Találattól:" (Text1)
+    QString lastWeekText;    // "Ig:" (Text2)
+    QString firstWeekText;   // "Húzástól:" (Text3)
     QString keyPath;         // Label8
     bool anyLength = false;  // Check1
     QString archivePath;

@@ -45,8 +45,8 @@ QString rankingItem(const QString& nameColumn, const FileBest& best) {
 
 OsszesOutcome osszes(const OsszesInput& input) {
     OsszesOutcome out;
-    const RangeChoice choice =
-        chooseRange(input.text1, input.text2, input.text3, input.utolsosorszam);
+    const RangeChoice choice = chooseRange(input.minimumText, input.lastWeekText,
+                                           input.firstWeekText, input.utolsosorszam);
     if (!out.takeBoxes(choice)) {
         out.stop = OsszesOutcome::Stop::EmptyRange;
         return out;

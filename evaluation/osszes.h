@@ -37,9 +37,9 @@ struct ListedKeyFile {
 };
 
 struct OsszesInput {
-    QString text1;
-    QString text2;
-    QString text3;
+    QString minimumText;    // "Találattól:" (Text1)
+    QString lastWeekText;   // "Ig:" (Text2)
+    QString firstWeekText;  // "Húzástól:" (Text3)
     QString archivePath;
     int utolsosorszam = 0;
     std::vector<ListedKeyFile> files;

@@ -21,13 +21,13 @@ bool RangeBoxes::takeBoxes(const RangeChoice& choice) {
     return true;
 }
 
-RangeChoice chooseRange(const QString& text1, const QString& text2, const QString& text3,
-                        int utolsosorszam) {
+RangeChoice chooseRange(const QString& minimumText, const QString& lastWeekText,
+                        const QString& firstWeekText, int utolsosorszam) {
     RangeChoice choice;
-    choice.minimum = static_cast<int>(std::clamp(wholeBoxNumber(text1), 4LL, 7LL));
+    choice.minimum = static_cast<int>(std::clamp(wholeBoxNumber(minimumText), 4LL, 7LL));
     choice.text1 = common::szamtext(choice.minimum);
-    choice.tol = wholeBoxNumber(text3);
-    choice.ig = wholeBoxNumber(text2);
+    choice.tol = wholeBoxNumber(firstWeekText);
+    choice.ig = wholeBoxNumber(lastWeekText);
     if (choice.ig > utolsosorszam || choice.ig == 0) {
         choice.ig = utolsosorszam;
         choice.text2 = common::szamtext(utolsosorszam);

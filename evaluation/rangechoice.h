@@ -29,8 +29,8 @@ struct RangeBoxes {
     bool takeBoxes(const RangeChoice& choice);
 };
 
-RangeChoice chooseRange(const QString& text1, const QString& text2, const QString& text3,
-                        int utolsosorszam);
+RangeChoice chooseRange(const QString& minimumText, const QString& lastWeekText,
+                        const QString& firstWeekText, int utolsosorszam);
 
 // A box's number rounded to a whole number (half to even), read wide so that no value wraps.
 long long wholeBoxNumber(const QString& text);

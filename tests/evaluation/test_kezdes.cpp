@@ -31,9 +31,9 @@ class Kezdes : public ::testing::Test {
                       const QString& minimum = "4", bool anyLength = false) {
         druvantest::writeLines(dir.filePath("kulcs.txt"), key);
         KezdesInput input;
-        input.text1 = minimum;
-        input.text2 = to;
-        input.text3 = from;
+        input.minimumText = minimum;
+        input.lastWeekText = to;
+        input.firstWeekText = from;
         input.keyPath = dir.filePath("kulcs.txt");
         input.anyLength = anyLength;
         input.archivePath = dir.filePath("orbex.arh");
@@ -144,9 +144,9 @@ TEST_F(Kezdes, StopsBeforeEvaluating) {
     EXPECT_TRUE(shownWeeks.isEmpty());
 
     KezdesInput input;
-    input.text1 = "4";
-    input.text2 = "2";
-    input.text3 = "2";
+    input.minimumText = "4";
+    input.lastWeekText = "2";
+    input.firstWeekText = "2";
     input.archivePath = dir.filePath("orbex.arh");
     input.utolsosorszam = 3;
     out = kezdes(input);  // no key chosen
