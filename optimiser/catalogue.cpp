@@ -28,15 +28,7 @@ Catalogue loadCatalogue(const QString& path) {
 }
 
 bool saveCatalogue(const QString& path, const QStringList& lines) {
-    platform::setNormalAttributes(path);
-    platform::TextWriter writer(path);
-    if (!writer.isOpen()) {
-        return false;
-    }
-    for (const QString& line : lines) {
-        writer.writePlain(line);
-    }
-    return writer.commit();
+    return platform::writePlainLines(path, lines, platform::Attributes::Reset);
 }
 
 QString numberCountItem(const QString& line) {

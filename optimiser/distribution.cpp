@@ -35,15 +35,7 @@ QStringList Distribution::build(const QStringList& lines) {
 }
 
 bool listakiir(const QStringList& items, const QString& path) {
-    platform::setNormalAttributes(path);
-    platform::TextWriter writer(path);
-    if (!writer.isOpen()) {
-        return false;
-    }
-    for (const QString& item : items) {
-        writer.writePlain(item);
-    }
-    return writer.commit();
+    return platform::writePlainLines(path, items, platform::Attributes::Reset);
 }
 
 }  // namespace tomvik

@@ -53,14 +53,8 @@ std::optional<QStringList> readKeyFile(const QString& path) {
 }
 
 bool writeKeyFile(const QString& path, const QStringList& lines) {
-    platform::TextWriter writer(path);
-    if (!writer.isOpen()) {
-        return false;
-    }
-    for (const QString& line : lines) {
-        writer.writePlain(line);
-    }
-    return writer.commit();
+    // The saved key replaces the chosen file with its attributes as they are.
+    return platform::writePlainLines(path, lines, platform::Attributes::Keep);
 }
 
 }  // namespace tomvik

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "platform/cp1250.h"
+#include "platform/files.h"
 #include "platform/savefile.h"
 
 namespace platform {
@@ -156,6 +157,17 @@ void TextWriter::put(const QByteArray& bytes) {
         return;
     }
     failed_ = !save_->write(bytes);
+}
+
+bool writePlainLines(const QString& path, const QStringList& lines, Attributes attributes) {
+    if (attributes == Attributes::Reset) {
+        setNormalAttributes(path);
+    }
+    TextWriter writer(path);
+    for (const QString& line : lines) {
+        writer.writePlain(line);
+    }
+    return writer.commit();
 }
 
 bool TextWriter::commit() {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -77,6 +78,14 @@ class TextWriter {
     bool failed_ = false;
     bool committed_ = false;
 };
+
+// Whether a rewrite first sets the file's attributes to normal, so that a read-only copy is
+// replaced too, or keeps them.
+enum class Attributes { Reset, Keep };
+
+// Writes each line as a plain CR LF line, replacing the file only when all of it is written.
+// False on any failure; the old file then stays as it was.
+bool writePlainLines(const QString& path, const QStringList& lines, Attributes attributes);
 
 // Reads at most the first line of a file, without reading more than maxBytes of it.
 // Returns false when the file cannot be opened.

@@ -38,12 +38,7 @@ std::optional<QStringList> readKeyFields(const QString& path) {
 }
 
 bool rewriteKeyFile(const QString& path, const QStringList& lines) {
-    platform::setNormalAttributes(path);
-    platform::TextWriter writer(path, platform::TextWriter::Mode::Rewrite);
-    for (const QString& line : lines) {
-        writer.writePlain(line);
-    }
-    return writer.commit();
+    return platform::writePlainLines(path, lines, platform::Attributes::Reset);
 }
 
 QString keyCountMessage(const QString& fileText, int count) {

@@ -16,15 +16,7 @@ QString listFileName(int n) {
 bool writeListFile(const platform::UserFolder& folder, int n, const QStringList& items,
                    QString& path) {
     path = folder.programFile(listFileName(n));
-    platform::setNormalAttributes(path);
-    platform::TextWriter writer(path);
-    if (!writer.isOpen()) {
-        return false;
-    }
-    for (const QString& item : items) {
-        writer.writePlain(item);
-    }
-    return writer.commit();
+    return platform::writePlainLines(path, items, platform::Attributes::Reset);
 }
 
 std::optional<QStringList> readListFile(const QString& path) {
