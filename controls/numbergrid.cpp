@@ -36,6 +36,9 @@ void NumberGrid::build(Form& form, const Layout& layout, int templateLeft, int t
     Button3D& templ = create(0, &form);
     form.placeChild(templ, templateLeft, templateTop, layout.size, layout.size);
     templ.hide();
+    if (layout.foreColor) {
+        templ.setForeColor(*layout.foreColor);
+    }
     for (int n = 1; n <= count; ++n) {
         Button3D& button = create(n, &form);
         form.placeChild(button, layout.firstLeft + layout.pitch * columnOf(n),

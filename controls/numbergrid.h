@@ -3,10 +3,12 @@
 #include "controls/button3d.h"
 #include "controls/controlarray.h"
 
+#include <QColor>
 #include <QPixmap>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace controls {
 
@@ -26,6 +28,8 @@ class NumberGrid : public ControlArray<Button3D> {
         int firstTop = 0;
         int size = 350;  // square buttons
         int pitch = 360;
+        // The template's caption colour, which every number takes; none keeps the button's.
+        std::optional<QColor> foreColor;
     };
 
     // Creates the hidden template at its place and the 35 visible numbers.

@@ -48,8 +48,8 @@ void KENO::layOut() {
     grid.firstTop = 240;
     grid.size = 350;
     grid.pitch = 360;
+    grid.foreColor = kDark;
     Command3D2.build(*this, grid, 465, 240);
-    Command3D2[0].setForeColor(kDark);
 
     Shape1.setParent(this);
     Shape1.setFrameShape(QFrame::Box);

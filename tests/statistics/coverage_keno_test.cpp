@@ -44,6 +44,10 @@ TEST_F(KENOTest, LoadLaysOutTheTicketAndTheDrawsSinceEachNumber) {
     EXPECT_EQ(window.Command3D2[35].geometry().left(), templ.left() + controls::twips(5 * 360));
     EXPECT_EQ(window.Command3D2[35].geometry().top(), templ.top() + controls::twips(6 * 360));
     EXPECT_EQ(window.Command3D2[7].toolTip(), " 7 ");
+    // Every number starts in the template's dark grey.
+    for (int n = 0; n <= 35; ++n) {
+        EXPECT_EQ(window.Command3D2[n].foreColor(), kDark) << n;
+    }
 
     EXPECT_EQ(caption(1), "0");
     EXPECT_EQ(caption(8), "3");
