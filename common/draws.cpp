@@ -106,6 +106,30 @@ bool readDrawRecords(const QString& path, QStringList& records) {
     return true;
 }
 
+std::optional<WeekFile> readWeekFile(const QString& path) {
+    platform::TextReader reader;
+    if (!reader.open(path)) {
+        return std::nullopt;
+    }
+    WeekFile file;
+    QString line;
+    while (reader.readLine(line)) {
+        bool unclosed = false;
+        file.weeks.append(platform::firstField(line, &unclosed));
+        if (unclosed) {
+            file.damagedLines.push_back(static_cast<int>(file.weeks.size()));
+        }
+    }
+    while (!file.weeks.isEmpty() && file.weeks.last().isEmpty()) {
+        file.weeks.removeLast();
+    }
+    // A lone quote on a last line is an empty line as well.
+    while (!file.damagedLines.empty() && file.damagedLines.back() > file.weeks.size()) {
+        file.damagedLines.pop_back();
+    }
+    return file;
+}
+
 QStringList workingDrawLines(const QStringList& oldLines, Huzasfajta kind, int maxDraws) {
     const int perWeek = kind == Huzasfajta::Both ? 2 : 1;
     const qsizetype maxWeeks = maxDraws < 0 ? 0 : maxDraws / perWeek;

@@ -4,6 +4,8 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace common {
 
@@ -78,6 +80,20 @@ int huzassorNumber(const QString& line, int i);
 // line one more, and a last line without its line end is read as usual. False (records left
 // empty) when the file cannot be opened.
 bool readDrawRecords(const QString& path, QStringList& records);
+
+// --- reading the weeks of orbex.arh and orbex.old --------------------------------------------
+
+// The weeks of a week file (orbex.arh, orbex.old) as every reader takes them: one week a line,
+// the week's text what a field read gives of that line. Empty lines at the end of the file (an
+// editor's last line end) are no weeks. A line whose quote its line does not close (a cut or
+// hand-edited line) is a damaged week: it keeps its place with what the line holds, so that no
+// later week is lost or moved, and its line number is listed.
+struct WeekFile {
+    QStringList weeks;
+    std::vector<int> damagedLines;  // line numbers from 1, ascending
+};
+// nullopt when the file cannot be opened.
+std::optional<WeekFile> readWeekFile(const QString& path);
 
 // --- the working draw file ------------------------------------------------------------------
 

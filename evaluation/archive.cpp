@@ -2,7 +2,6 @@
 
 #include "common/draws.h"
 #include "common/numbers.h"
-#include "platform/textfile.h"
 
 namespace druvan {
 
@@ -17,23 +16,11 @@ void markNumber(NumberMask& mask, int n) {
 }  // namespace
 
 std::optional<QStringList> readArchive(const QString& path) {
-    platform::TextReader reader;
-    if (!reader.open(path)) {
+    std::optional<common::WeekFile> file = common::readWeekFile(path);
+    if (!file) {
         return std::nullopt;
     }
-    QStringList lines;
-    QString field;
-    while (!reader.atEnd()) {
-        field.clear();
-        if (!reader.readField(field)) {
-            break;
-        }
-        lines.append(field);
-    }
-    while (!lines.isEmpty() && lines.last().isEmpty()) {
-        lines.removeLast();
-    }
-    return lines;
+    return std::move(file->weeks);
 }
 
 double archiveSerial(const QString& line) {

@@ -9,8 +9,8 @@
 
 namespace druvan {
 
-// The draw archive as Druvan reads it: every line one field, quotes dropped. Empty records at
-// the end (a file closed with an extra line end) are no weeks. nullopt when it cannot be opened.
+// The weeks of the draw archive, as every reader of it takes them (common::readWeekFile).
+// nullopt when it cannot be opened.
 std::optional<QStringList> readArchive(const QString& path);
 
 // The serial of an archive line: the number at the start of its first four characters.

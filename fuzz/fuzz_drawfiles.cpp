@@ -35,8 +35,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // One record at least (the loop reads first), and never more than the file has bytes.
     FUZZ_CHECK(!records.isEmpty());
     FUZZ_CHECK(records.size() <= qMax<qsizetype>(1, file.size()));
-    const std::optional<QStringList> selection = orbex::readSelection(folder);
-    FUZZ_CHECK(selection.has_value() == !file.isEmpty());
+    const std::optional<common::WeekFile> weekFile =
+        common::readWeekFile(folder.programFile(QStringLiteral("orbex.old")));
+    FUZZ_CHECK(weekFile.has_value());
+    FUZZ_CHECK(orbex::readSelection(folder).has_value() == !weekFile->weeks.isEmpty());
+    // Damaged lines are weeks of the file, each named once, in file order.
+    int previous = 0;
+    for (const int line : weekFile->damagedLines) {
+        FUZZ_CHECK(line > previous && line <= weekFile->weeks.size());
+        previous = line;
+    }
 
     for (const QString& record : records) {
         const std::array<int, 14> numbers = common::huzasparNumbers(record);

@@ -13,9 +13,6 @@ namespace {
 bool isLineEnd(char c) {
     return c == '\r' || c == '\n';
 }
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
 
 // Passes over one line end at pos: CR LF, a lone LF or a lone CR.
 qsizetype skipLineEnd(const QByteArray& data, qsizetype pos) {
@@ -34,6 +31,61 @@ QByteArray readAtMost(QFile& file, qint64 maxBytes) {
     return maxBytes < 0 ? file.readAll() : file.read(maxBytes);
 }
 
+// Windows reads the byte 0x1A in a text file as its end: editors and programs there often close
+// a file with it, and nothing after it is part of the text.
+QByteArray untilEndOfFileMark(QByteArray bytes) {
+    const qsizetype mark = bytes.indexOf('\x1A');
+    if (mark >= 0) {
+        bytes.truncate(mark);
+    }
+    return bytes;
+}
+
+struct FieldBounds {
+    qsizetype begin = 0;  // the value
+    qsizetype end = 0;
+    qsizetype next = 0;  // the comma or line end that ends the field, or the size
+    bool unclosed = false;
+};
+
+// One field from p in text (bytes or the characters of one line): blanks in front skipped; a
+// quoted field runs to the next quote or to the end of its line, whichever comes first, and the
+// rest up to the next comma or line end is passed over; any other field runs to the next comma
+// or line end. A quote left open never takes in the next line.
+template <typename Text>
+FieldBounds fieldBounds(const Text& text, qsizetype p) {
+    const qsizetype size = text.size();
+    const auto endsLine = [&text](qsizetype at) {
+        return text.at(at) == u'\r' || text.at(at) == u'\n';
+    };
+    while (p < size && (text.at(p) == u' ' || text.at(p) == u'\t')) {
+        ++p;
+    }
+    FieldBounds field;
+    const bool quoted = p < size && text.at(p) == u'"';
+    if (quoted) {
+        field.begin = ++p;
+        while (p < size && text.at(p) != u'"' && !endsLine(p)) {
+            ++p;
+        }
+        field.end = p;
+        field.unclosed = p >= size || text.at(p) != u'"';
+        if (!field.unclosed) {
+            ++p;
+        }
+    } else {
+        field.begin = p;
+    }
+    while (p < size && text.at(p) != u',' && !endsLine(p)) {
+        ++p;
+    }
+    if (!quoted) {
+        field.end = p;
+    }
+    field.next = p;
+    return field;
+}
+
 }  // namespace
 
 TextReader::TextReader(const QString& path, qint64 maxBytes) {
@@ -48,7 +100,7 @@ bool TextReader::open(const QString& path, qint64 maxBytes) {
     if (!file.open(QIODevice::ReadOnly)) {
         return false;
     }
-    data_ = readAtMost(file, maxBytes);
+    data_ = untilEndOfFileMark(readAtMost(file, maxBytes));
     open_ = file.error() == QFileDevice::NoError;
     if (!open_) {
         data_.clear();
@@ -58,7 +110,7 @@ bool TextReader::open(const QString& path, qint64 maxBytes) {
 
 TextReader TextReader::fromBytes(const QByteArray& bytes) {
     TextReader reader;
-    reader.data_ = bytes;
+    reader.data_ = untilEndOfFileMark(bytes);
     reader.open_ = true;
     return reader;
 }
@@ -67,36 +119,15 @@ bool TextReader::readField(QString& target) {
     if (atEnd()) {
         return false;
     }
-    const qsizetype size = data_.size();
-    qsizetype p = pos_;
-    while (p < size && isBlank(data_.at(p))) {
-        ++p;
-    }
-    qsizetype begin = p;
-    qsizetype end = p;
-    if (p < size && data_.at(p) == '"') {
-        begin = p + 1;
-        end = data_.indexOf('"', begin);
-        if (end < 0) {
-            end = size;
-        }
-        // The rest up to the next comma or line end is passed over.
-        p = end < size ? end + 1 : size;
-        while (p < size && data_.at(p) != ',' && !isLineEnd(data_.at(p))) {
-            ++p;
-        }
-    } else {
-        while (p < size && data_.at(p) != ',' && !isLineEnd(data_.at(p))) {
-            ++p;
-        }
-        end = p;
-    }
-    if (p < size && data_.at(p) == ',') {
+    const FieldBounds field = fieldBounds(data_, pos_);
+    qsizetype p = field.next;
+    if (p < data_.size() && data_.at(p) == ',') {
         ++p;
     } else {
         p = skipLineEnd(data_, p);
     }
-    target = decodeCp1250(data_.mid(begin, end - begin));
+    target = decodeCp1250(data_.mid(field.begin, field.end - field.begin));
+    unclosed_ = field.unclosed;
     pos_ = p;
     return true;
 }
@@ -183,12 +214,20 @@ bool TextWriter::commit() {
     return !failed_;
 }
 
+QString firstField(const QString& line, bool* unclosed) {
+    const FieldBounds field = fieldBounds(QStringView(line), 0);
+    if (unclosed != nullptr) {
+        *unclosed = field.unclosed;
+    }
+    return line.mid(field.begin, field.end - field.begin);
+}
+
 bool readFirstLine(const QString& path, QString& line, qint64 maxBytes) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return false;
     }
-    const QByteArray head = file.read(maxBytes < 0 ? 4096 : maxBytes);
+    const QByteArray head = untilEndOfFileMark(file.read(maxBytes < 0 ? 4096 : maxBytes));
     qsizetype end = 0;
     while (end < head.size() && !isLineEnd(head.at(end))) {
         ++end;

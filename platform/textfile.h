@@ -13,12 +13,14 @@ class SafeSave;
 // Reads a text file the way the suite's files are read: field by field or line by line.
 // The whole file (or its first maxBytes) is taken into memory when opened.
 //
-// Field read: blanks in front are skipped; a field that starts with '"' runs to the next '"'
-// (even across a line end), and the rest up to and including the next comma or line end is
-// passed over; any other field runs up to the next comma or line end, which is consumed.
+// Field read: blanks in front are skipped; a field that starts with '"' runs to the next '"' or
+// to the end of its line, whichever comes first (a quote left open never takes in the next
+// line), and the rest up to and including the next comma or line end is passed over; any other
+// field runs up to the next comma or line end, which is consumed.
 // Line read: the rest of the current line; CR LF, a lone LF or a lone CR ends it.
 // A read with nothing left fails and leaves its target as it was.
-// atEnd() is true once the position reached the file's size.
+// atEnd() is true once the position reached the file's size. A byte 0x1A ends the file, as on
+// Windows: what follows it is not read.
 //
 // Loops read first and test for the end after the record, so an existing empty file gives one
 // pass over an empty record:
@@ -33,6 +35,8 @@ class TextReader {
 
     bool readField(QString& target);
     bool readLine(QString& target);
+    // Whether the last field read opened a quote that its line did not close.
+    bool lastFieldUnclosed() const { return unclosed_; }
     bool atEnd() const { return pos_ >= data_.size(); }
 
     // For readers of bytes already in memory (tests, imports).
@@ -42,7 +46,12 @@ class TextReader {
     QByteArray data_;
     qsizetype pos_ = 0;
     bool open_ = false;
+    bool unclosed_ = false;
 };
+
+// The first field of a line (its characters, without the line end) as a field read gives it;
+// unclosed, when given, tells whether the field opened a quote that the line does not close.
+QString firstField(const QString& line, bool* unclosed = nullptr);
 
 // Writes the suite's text records: CR LF written explicitly, CP1250 bytes.
 //

@@ -8,6 +8,7 @@
 #include "controls/fitfont.h"
 #include "controls/twips.h"
 #include "platform/desktop.h"
+#include "statistics/main/core/archive.h"
 #include "statistics/main/core/frequency.h"
 #include "statistics/main/core/lifepath.h"
 #include "statistics/main/core/start.h"
@@ -337,15 +338,19 @@ void kenosta::statstart_Click() {
     }
     platform::Desktop& desktop = app_.desktop();
     const platform::UserFolder& folder = app_.folder();
-    const std::optional<QStringList> selection = readSelection(folder);
+    const std::optional<common::WeekFile> selection = readSelection(folder);
     if (!selection) {
         desktop.messageBox(QStringLiteral("Először a *Rögzítés* menüpontot válassza !"),
                            platform::MsgIcon::Critical, platform::MsgButtons::Ok, kOrbexTitle);
         return;
     }
+    // A damaged week keeps its place; the user learns which line to mend.
+    reportDamagedWeeks(desktop, folder.programFile(QStringLiteral("orbex.old")),
+                       selection->damagedLines);
     const int kind = huzasfajta();
     desktop.setBusy(true);
-    if (!writeWorkingFile(folder, common::workingDrawLines(*selection, common::Huzasfajta(kind)))) {
+    if (!writeWorkingFile(folder,
+                          common::workingDrawLines(selection->weeks, common::Huzasfajta(kind)))) {
         desktop.setBusy(false);
         desktop.messageBox(QStringLiteral("Az orbex.txt nem írható !"), platform::MsgIcon::Critical,
                            platform::MsgButtons::Ok, kOrbexTitle);

@@ -160,6 +160,11 @@ void rogz7::Form_Load() {
     if (archiveState_ == ArchiveContents::State::Unreadable) {
         critical(QStringLiteral("Az ORBEX.ARH nem olvasható !"));
     }
+    if (!contents.damagedLines.empty()) {
+        reportDamagedWeeks(desktop, app_.folder().programFile(QStringLiteral("orbex.arh")),
+                           contents.damagedLines);
+        Text2.setFocus();
+    }
 }
 
 void rogz7::showEvent(QShowEvent* event) {

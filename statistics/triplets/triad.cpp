@@ -383,11 +383,13 @@ void triad::Command3D3_Click() {
     const int w = counted.value_or(0);
     Label3.setCaption(counted ? QString::number(w) : QStringLiteral("1"));
 
-    QStringList lines;
-    if (!common::readDrawRecords(app_.folder().programFile(QStringLiteral("orbex.arh")), lines)) {
+    const std::optional<common::WeekFile> archive =
+        common::readWeekFile(app_.folder().programFile(QStringLiteral("orbex.arh")));
+    if (!archive) {
         critical(QStringLiteral("Nem találom a ORBEX.ARH file-t !"));
         return;
     }
+    const QStringList& lines = archive->weeks;
     desktop.setBusy(true);
     // The week being read is redrawn about ten times a second, not for every line: a whole
     // archive takes well under a second.

@@ -164,6 +164,38 @@ TEST(DrawRecords, ReadFirstTestTheEndAfterTheRecord) {
     EXPECT_TRUE(records.isEmpty());
 }
 
+TEST(WeekFile, EveryLineIsAWeekAndNoneIsLostOrMoved) {
+    TempProgramFolder folder;
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QStringList weeks;
+        std::vector<int> damaged;
+    };
+    const Case cases[] = {
+        {"empty file", "", {}, {}},
+        {"weeks", "\"0001 03\"\r\n\"0002 04\"", {"0001 03", "0002 04"}, {}},
+        {"trailing empty lines", "\"0001 03\"\r\n\r\n  \r\n\n", {"0001 03"}, {}},
+        {"empty line inside", "\"0001 03\"\r\n\r\n\"0003 05\"\r\n", {"0001 03", "", "0003 05"}, {}},
+        {"unclosed quote",
+         "\"0001 03\"\r\n\"0002 04\r\n\"0003 05\"\r\n\"0004 0",
+         {"0001 03", "0002 04", "0003 05", "0004 0"},
+         {2, 4}},
+        {"lone quote at the end", "\"0001 03\"\r\n\"\r\n", {"0001 03"}, {}},
+        {"comma inside a line", "0001 03,7\r\n\"0002 04\"\r\n", {"0001 03", "0002 04"}, {}},
+        {"end-of-file mark", "\"0001 03\"\r\n\"0002 04\"\r\n\x1A", {"0001 03", "0002 04"}, {}},
+        {"end-of-file mark alone", "\x1A", {}, {}},
+    };
+    for (const Case& c : cases) {
+        folder.writeFile("orbex.arh", c.bytes);
+        const std::optional<WeekFile> file = readWeekFile(folder.path("orbex.arh"));
+        ASSERT_TRUE(file) << c.name;
+        EXPECT_EQ(file->weeks, c.weeks) << c.name;
+        EXPECT_EQ(file->damagedLines, c.damaged) << c.name;
+    }
+    EXPECT_FALSE(readWeekFile(folder.path("missing.arh")));
+}
+
 TEST(DrawRecords, AQuotedWeekComesBackWithItsZerosAndBlanks) {
     TempProgramFolder folder;
     const QString week = huzasparText(7, machine1, hand1);

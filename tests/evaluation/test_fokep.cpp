@@ -199,13 +199,18 @@ TEST_F(Fokep, DoubleClickInsideTheShapeShowsTheWinningNumbers) {
     EXPECT_TRUE(w.nyeroszam()->isVisible());
 }
 
-TEST_F(Fokep, OneWeekArchiveAndATrailingEmptyRecord) {
-    folder.writeFile("orbex.arh", testsupport::linesBytes({twelveWeeks().at(0)}, true) + "\r\n");
-    FOKEP& w = load();
-    ASSERT_TRUE(loaded);
-    EXPECT_EQ(w.Text2.text(), " 1");
-    EXPECT_EQ(w.Text3.text(), " 1");
-    EXPECT_EQ(w.nyeroszam()->List5.count(), 1);
+TEST_F(Fokep, ArchiveEndsAtItsLastWeek) {
+    // An editor's last line end, and the end-of-file mark that Windows programs write.
+    for (const QByteArray& tail :
+         {QByteArray("\r\n"), QByteArray("\x1A"), QByteArray("\r\n\x1A")}) {
+        folder.writeFile("orbex.arh",
+                         testsupport::linesBytes(twelveWeeks().mid(0, 2), true) + tail);
+        FOKEP& w = load();
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(w.Text2.text(), " 2");
+        EXPECT_EQ(w.Text3.text(), " 2");
+        EXPECT_EQ(w.nyeroszam()->List5.count(), 2);
+    }
 }
 
 TEST_F(Fokep, MissingArchiveEndsTheProgram) {

@@ -132,6 +132,22 @@ TEST_F(Kezdes, FormatErrorReplaysTheFirstWeek) {
     EXPECT_EQ(entries(any), (QStringList{" 1 ***6   1", " 1 *4   1"}));
 }
 
+TEST_F(Kezdes, AKeyFileEndsAtTheEndOfFileMark) {
+    druvantest::writeBytes(dir.filePath("orbex.arh"),
+                           QByteArray("\"") + kWeeks[0].toLatin1() + "\"\r\n\x1A");
+    const QStringList key = {"01 02 03 04 05 30 31 ", "15 16 17 18 19 20 21 "};
+    druvantest::writeBytes(dir.filePath("kulcs.txt"), druvantest::keyBytes(key) + "\x1A");
+    KezdesInput input;
+    input.minimumText = "4";
+    input.keyPath = dir.filePath("kulcs.txt");
+    input.archivePath = dir.filePath("orbex.arh");
+    input.utolsosorszam = 1;
+    const KezdesOutcome out = kezdes(input, [](int) {});
+    EXPECT_EQ(out.stop, KezdesOutcome::Stop::Completed);
+    EXPECT_EQ(out.text2, "1");
+    EXPECT_EQ(entries(out), (QStringList{" 1 **5   1", " 1 *4   1"}));
+}
+
 TEST_F(Kezdes, StopsBeforeEvaluating) {
     // Text3 above Text2: silent, nothing evaluated.
     KezdesOutcome out = run({"01 02 03 04 05 30 31 "}, "3", "2");

@@ -76,11 +76,17 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LastLineWithoutLineEnd", "a\r\nb", {"a", "b"}, {"a", "b"}},
         ReadCase{"LastLineEndGivesNoExtraPass", "a\r\nb\r\n", {"a", "b"}, {"a", "b"}},
         ReadCase{"TrailingEmptyLineGivesEmptyRecord", "a\r\n\r\n", {"a", ""}, {"a", ""}},
-        ReadCase{"QuotedFieldRunsAcrossLineEnd",
-                 "\"a\r\nb\"\r\nc\r\n",
-                 {"a\r\nb", "c"},
-                 {"\"a", "b\"", "c"}},
-        ReadCase{"UnclosedQuoteRunsToTheEnd", "\"abc\r\n", {"abc\r\n"}, {"\"abc"}},
+        // A quote left open ends with its line: the next line stays a record of its own.
+        ReadCase{"UnclosedQuoteEndsAtItsLineEnd",
+                 "\"a\r\nb\"\r\n\"c,d\nx\r\"e",
+                 {"a", "b\"", "c,d", "x", "e"},
+                 {"\"a", "b\"", "\"c,d", "x", "\"e"}},
+        ReadCase{"UnclosedQuoteAtTheEnd", "\"abc\r\n", {"abc"}, {"\"abc"}},
+        // 0x1A is the Windows end-of-file mark: nothing after it is read.
+        ReadCase{
+            "EndOfFileMarkEndsTheFile", "\"a\"\r\n\"b\"\r\n\x1A", {"a", "b"}, {"\"a\"", "\"b\""}},
+        ReadCase{"EndOfFileMarkInsideALine", "a\r\nb\x1A\r\nc\r\n", {"a", "b"}, {"a", "b"}},
+        ReadCase{"EndOfFileMarkAloneIsAnEmptyFile", "\x1A\r\n\"x\"", {""}, {""}},
         ReadCase{"CommaBeforeLineEndGivesEmptyField", "a,\r\nb\r\n", {"a", "", "b"}, {"a,", "b"}},
         ReadCase{"LoneLfAndLoneCrEndLines",
                  "a\nb\rc\n\rd",
@@ -119,6 +125,50 @@ TEST(TextReader, FieldAndLineReadsMix) {
     EXPECT_EQ(b, " rest of it");
     EXPECT_EQ(c, "next, line");
     EXPECT_TRUE(reader.atEnd());
+}
+
+TEST(TextReader, TellsAQuoteLeftOpenAndReadsALineAsAField) {
+    TextReader reader = TextReader::fromBytes("\"0001 01\"\r\n\"0002 02\r\n0003\r\n");
+    QString field;
+    const std::vector<std::pair<QString, bool>> expected = {
+        {"0001 01", false}, {"0002 02", true}, {"0003", false}};
+    for (const auto& [value, unclosed] : expected) {
+        ASSERT_TRUE(reader.readField(field));
+        EXPECT_EQ(field, value);
+        EXPECT_EQ(reader.lastFieldUnclosed(), unclosed) << value.toStdString();
+    }
+
+    const struct {
+        QString line, field;
+        bool unclosed;
+    } lines[] = {
+        {"  \"0001 03\" rest", "0001 03", false},
+        {"\"0002 05", "0002 05", true},
+        {"\"", "", true},
+        {"12,34", "12", false},
+        {"", "", false},
+    };
+    for (const auto& c : lines) {
+        bool unclosed = !c.unclosed;
+        EXPECT_EQ(platform::firstField(c.line, &unclosed), c.field) << c.line.toStdString();
+        EXPECT_EQ(unclosed, c.unclosed) << c.line.toStdString();
+    }
+}
+
+TEST(TextReader, FilesEndAtTheEndOfFileMark) {
+    TempProgramFolder folder;
+    folder.writeFile("k.txt", "01 02 03 \r\n04 05 06 \r\n\x1A\x1A");
+    TextReader reader(folder.path("k.txt"));
+    QString line;
+    std::vector<QString> lines;
+    while (reader.readLine(line)) {
+        lines.push_back(line);
+    }
+    EXPECT_EQ(lines, (std::vector<QString>{"01 02 03 ", "04 05 06 "}));
+
+    folder.writeFile("one.txt", "Kulcs\x1A");
+    ASSERT_TRUE(platform::readFirstLine(folder.path("one.txt"), line));
+    EXPECT_EQ(line, "Kulcs");
 }
 
 TEST(TextReader, OpensFilesAndHonoursTheByteLimit) {

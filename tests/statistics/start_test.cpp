@@ -1,5 +1,8 @@
+#include "common/draws.h"
 #include "common/gui/nyeroszam.h"
 #include "orbex_fixture.h"
+#include "statistics/main/core/narrowing.h"
+#include "tests/support/drawfiles.h"
 
 #include <QDir>
 
@@ -187,6 +190,45 @@ TEST_F(OrbexRun, EmptySelectionCountsAsMissing) {
     EXPECT_FALSE(temp.exists("orbex.txt"));
     EXPECT_EQ(main().statkesz, 0);
     EXPECT_EQ(app->huzasdb, 0);
+}
+
+// After "Teljes", the archive's last line end and a damaged line reach orbex.old byte for byte;
+// Start counts the weeks only, each in its place, and names the damaged line once.
+TEST_F(OrbexRun, StartTakesTheWeeksOfTheSelectionOnly) {
+    temp.writeLines("orbex.arh", kTwoWeeks, true);
+    temp.writeFile("orbex.arh", temp.readFile("orbex.arh") + "\r\n");
+    orbex::narrowTeljes(temp.folder(), desktop);
+    start(0);
+    EXPECT_TRUE(desktop.messages().empty());
+    EXPECT_EQ(app->huzasdb, 4);
+    EXPECT_EQ(main().List5.items(), kExpected[0].draws);
+    EXPECT_EQ(main().List6.items(), kExpected[0].List6);
+    EXPECT_EQ(main().List7.items(), kExpected[0].List7);
+    EXPECT_EQ(main().Label3[0].caption(), kExpected[0].even);
+}
+
+TEST_F(OrbexRun, ADamagedLineIsNamedOnceAndSwallowsNoWeek) {
+    const QStringList weeks = generatedWeeks(40);
+    QByteArray archive = testsupport::linesBytes(weeks.mid(0, 19), true);
+    archive += "\"" + weeks[19].toLatin1() + "\r\n";  // no closing quote
+    archive += testsupport::linesBytes(weeks.mid(20), true);
+    temp.writeFile("orbex.arh", archive);
+    orbex::narrowTeljes(temp.folder(), desktop);
+    start(1);
+
+    const auto messages = desktop.messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "A(z) " + QDir::toNativeSeparators(temp.path("orbex.old")) +
+                                    " file 20. sora sérült !");
+    EXPECT_EQ(messages[0].icon, platform::MsgIcon::Critical);
+    EXPECT_EQ(messages[0].title, "Kesmar-Soft/2010");
+    EXPECT_EQ(app->huzasdb, 40);
+    ASSERT_EQ(main().List5.count(), 40);
+    for (int k = 0; k < 40; ++k) {
+        EXPECT_EQ(main().List5.item(k), common::huzassorText(k + 1, weeks[k].mid(5, 20))) << k;
+    }
+    EXPECT_FALSE(temp.readFile("orbex.txt").contains("\r\n\r\n"));
+    EXPECT_EQ(temp.readFile("orbex.txt").count("\r\n"), 40);
 }
 
 TEST_F(OrbexRun, UnwritableWorkingFileFillsNothing) {

@@ -105,6 +105,46 @@ TEST_F(Szukit, PromptsNameTheArchiveCount) {
     }
 }
 
+// The empty line an editor leaves at the end, a damaged week and the Windows end-of-file mark:
+// every item counts and chooses the archive's weeks only, each in its place.
+TEST_F(Szukit, ItemsChooseFromTheWeeksOfTheArchiveOnly) {
+    const QByteArray three = bytes(weeks(1, {1, 2, 3}));
+    QByteArray damaged = three;
+    damaged.replace(bytes(weeks(2, {2})), bytes(weeks(2, {2})).replace("\"\r\n", "\r\n"));
+    struct Case {
+        const char* name;
+        QByteArray archive;
+    };
+    const Case archives[] = {
+        {"trailing empty line", three + "\r\n"},
+        {"damaged week 2", damaged + "\r\n"},
+        {"end-of-file mark", three + "\x1A"},
+    };
+    struct Item {
+        const char* item;
+        void (*run)(const platform::UserFolder&, platform::Desktop&);
+        std::initializer_list<const char*> answers;
+        std::initializer_list<int> chosen;
+    };
+    const Item items[] = {
+        {"Utolsó 2", orbex::narrowUtolso, {"2"}, {2, 3}},
+        {"Tól-ig 3 3", orbex::narrowTolig, {"3", "3"}, {3}},
+        {"Első 4 then 3", orbex::narrowElso, {"4", "3"}, {1, 2, 3}},
+    };
+    for (const Case& a : archives) {
+        for (const Item& c : items) {
+            SetUp();
+            dir.writeFile("orbex.arh", a.archive);
+            answers(c.answers);
+            c.run(dir.folder(), desktop);
+            EXPECT_EQ(oldBytes(), bytes(weeks(1, c.chosen))) << a.name << ", " << c.item;
+            EXPECT_EQ(desktop.pendingAnswers(), 0u) << a.name << ", " << c.item;
+            EXPECT_TRUE(desktop.inputPrompts().back().endsWith(" 3 húzás volt eddig !"))
+                << a.name << ", " << c.item;
+        }
+    }
+}
+
 TEST_F(Szukit, OutOfRangeAnswersAskAgainAndCancelOrNoNumberEnd) {
     // Each refused answer brings the same question back; the last one is taken.
     answers({"11", "0", "-3", "2.5", "1e9", "2"});

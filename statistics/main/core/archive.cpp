@@ -3,9 +3,11 @@
 #include "common/draws.h"
 #include "common/numbers.h"
 #include "platform/clock.h"
+#include "platform/desktop.h"
 #include "platform/textfile.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -49,21 +51,14 @@ ArchiveContents readArchive(const QString& path) {
     if (!QFileInfo::exists(path)) {
         return contents;
     }
-    platform::TextReader reader;
-    if (!reader.open(path)) {
+    const std::optional<common::WeekFile> file = common::readWeekFile(path);
+    if (!file) {
         contents.state = ArchiveContents::State::Unreadable;
         return contents;
     }
     contents.state = ArchiveContents::State::Loaded;
-    QStringList records;
-    QString record;
-    while (reader.readField(record)) {
-        records.append(record);
-    }
-    // Empty lines at the end (an editor's last line end) are no weeks, as for Druvan.
-    while (!records.isEmpty() && records.last().isEmpty()) {
-        records.removeLast();
-    }
+    const QStringList& records = file->weeks;
+    contents.damagedLines = file->damagedLines;
     contents.records = static_cast<int>(std::min<qsizetype>(records.size(), INT_MAX));
     const int loaded = std::min(contents.records, archiveWeeks);
     contents.weeks.reserve(static_cast<std::size_t>(loaded));
@@ -79,16 +74,33 @@ ArchiveContents readArchive(const QString& path) {
 }
 
 std::optional<int> countRecords(const QString& path) {
-    platform::TextReader reader;
-    if (!reader.open(path)) {
+    const std::optional<common::WeekFile> file = common::readWeekFile(path);
+    if (!file) {
         return std::nullopt;
     }
-    int count = 0;
-    QString record;
-    while (reader.readField(record)) {
-        ++count;
+    return static_cast<int>(std::min<qsizetype>(file->weeks.size(), INT_MAX));
+}
+
+QString damagedWeeksMessage(const QString& path, const std::vector<int>& damagedLines) {
+    constexpr std::size_t kListed = 10;
+    QStringList numbers;
+    for (std::size_t i = 0; i < damagedLines.size() && i < kListed; ++i) {
+        numbers.append(QString::number(damagedLines[i]) + u'.');
     }
-    return count;
+    if (damagedLines.size() > kListed) {
+        numbers.append(QStringLiteral("..."));
+    }
+    return QStringLiteral("A(z) ") + QDir::toNativeSeparators(path) + QStringLiteral(" file ") +
+           numbers.join(QStringLiteral(", ")) + QStringLiteral(" sora sérült !");
+}
+
+void reportDamagedWeeks(platform::Desktop& desktop, const QString& path,
+                        const std::vector<int>& damagedLines) {
+    if (damagedLines.empty()) {
+        return;
+    }
+    desktop.messageBox(damagedWeeksMessage(path, damagedLines), platform::MsgIcon::Critical,
+                       platform::MsgButtons::Ok, QStringLiteral("Kesmar-Soft/2010"));
 }
 
 QString utolsoLine(int records) {

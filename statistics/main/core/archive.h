@@ -2,6 +2,10 @@
 
 #include "platform/files.h"
 
+namespace platform {
+class Desktop;
+}
+
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +34,8 @@ struct ArchiveContents {
     // The first archiveWeeks records as cell texts: ertek of each number's three characters,
     // written without leading zeros ("7"; a damaged record shows what ertek gives, "0").
     std::vector<WeekCells> weeks;
+    // The lines of the file that hold a damaged week (common::readWeekFile).
+    std::vector<int> damagedLines;
     // Every record of the file, those past archiveWeeks included; empty records at the end of
     // the file are not counted.
     int records = 0;
@@ -39,9 +45,17 @@ struct ArchiveContents {
 
 ArchiveContents readArchive(const QString& path);
 
-// The records of a file counted with field reads to its end (0 for an empty file); nullopt when
-// the file cannot be opened.
+// The weeks of a week file (common::readWeekFile; 0 for an empty file); nullopt when the file
+// cannot be opened.
 std::optional<int> countRecords(const QString& path);
+
+// The message that names the damaged lines of a week file: "A(z) <path> file 20. sora sérült !";
+// several lines are listed ("20., 31. sora"), the first ten of them.
+QString damagedWeeksMessage(const QString& path, const std::vector<int>& damagedLines);
+// Says it once, with the critical icon and the title "Kesmar-Soft/2010"; nothing when no line
+// is damaged.
+void reportDamagedWeeks(platform::Desktop& desktop, const QString& path,
+                        const std::vector<int>& damagedLines);
 
 // The "Utolsó: " line: record 600 is the week of Wednesday 6 April 2011 and each further record
 // is seven days later; 600 records or fewer show no date.

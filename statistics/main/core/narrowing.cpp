@@ -45,26 +45,25 @@ std::optional<int> ask(platform::Desktop& desktop, const QString& question, int 
     }
 }
 
-// Rewrites orbex.old with the chosen records of orbex.arh, renumbered from 0001. Reading stops
-// once chosen() says that no later record can be chosen.
+// Rewrites orbex.old with the chosen weeks of orbex.arh, renumbered from 0001. Writing stops
+// once chosen() says that no later week can be chosen.
 WriteResult writeChosen(const platform::UserFolder& folder,
                         const std::function<int(int k)>& chosen) {
-    platform::TextReader archive;
-    if (!archive.open(archivePath(folder))) {
+    const std::optional<common::WeekFile> archive = common::readWeekFile(archivePath(folder));
+    if (!archive) {
         return WriteResult::NoArchive;
     }
     const QString old = selectionPath(folder);
     platform::setNormalAttributes(old);
     platform::TextWriter writer(old);
     int m = 0;
-    QString record;
-    for (int k = 1; archive.readField(record); ++k) {
+    for (int k = 1; k <= archive->weeks.size(); ++k) {
         const int verdict = chosen(k);
         if (verdict < 0) {
             break;
         }
         if (verdict > 0) {
-            writer.writeQuoted(common::huzasparRenumbered(record, ++m));
+            writer.writeQuoted(common::huzasparRenumbered(archive->weeks.at(k - 1), ++m));
         }
     }
     return writer.commit() ? WriteResult::Written : WriteResult::Failed;

@@ -30,24 +30,14 @@ QString twoDigits(int n) {
 
 }  // namespace
 
-std::optional<QStringList> readSelection(const platform::UserFolder& folder) {
-    platform::TextReader reader;
-    if (!reader.open(folder.programFile(QStringLiteral("orbex.old")))) {
+std::optional<common::WeekFile> readSelection(const platform::UserFolder& folder) {
+    std::optional<common::WeekFile> selection =
+        common::readWeekFile(folder.programFile(QStringLiteral("orbex.old")));
+    // A file without a single week is no selection either.
+    if (selection && selection->weeks.isEmpty()) {
         return std::nullopt;
     }
-    QStringList lines;
-    QString line;
-    if (!reader.readField(line)) {
-        // An existing file without a single line is no selection either.
-        return std::nullopt;
-    }
-    lines.append(line);
-    while (!reader.atEnd()) {
-        // A failed read keeps the previous text, as the conversion loop did.
-        reader.readField(line);
-        lines.append(line);
-    }
-    return lines;
+    return selection;
 }
 
 bool writeWorkingFile(const platform::UserFolder& folder, const QStringList& draws) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/draws.h"
 #include "statistics/main/core/tables.h"
 
 #include <QString>
@@ -13,9 +14,9 @@ class UserFolder;
 
 namespace orbex {
 
-// The lines of orbex.old, each as one field read. nullopt when the file cannot be opened or
-// holds no line at all: Start then asks for the archive first.
-std::optional<QStringList> readSelection(const platform::UserFolder& folder);
+// The weeks of orbex.old (common::readWeekFile). nullopt when the file cannot be opened or
+// holds no week at all: Start then asks for the archive first.
+std::optional<common::WeekFile> readSelection(const platform::UserFolder& folder);
 
 // Rewrites orbex.txt with the texts as quoted lines; false when it cannot be written (the old
 // file then stays as it was).
