@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace common {
@@ -10,13 +11,24 @@ namespace common {
 // ("03 12 35 "). The caller passes the set in the order it wants written.
 QString kulcssorText(const std::vector<int>& numbers);
 
-// Reads a key-file line back: (length + 1) / 3 slots, slot j the ertek of the three characters
-// from position 3j - 2. Every slot comes back raw (0, negatives and numbers above 35 included);
+// The one reader of key-file lines, for every program of the suite.
+// A line has (length + 1) / 3 slots (each number takes three characters and the last blank may
+// be missing); slot j (from 1) is the ertek of the three characters from position 3j - 2, or 0
+// past the line's end. Every slot comes back raw (0, negatives and numbers above 35 included):
 // the callers apply their own acceptance rules.
-// A slot that is not a whole number is rounded half to even, as storing it in an integer did;
-// values beyond the int range are clamped.
+int kulcssorSlotCount(const QString& line);
+// Slot j as the real number ertek gives (an overflowing slot gives 0).
+double kulcssorValue(const QString& line, int j);
+
+// How a slot is stored as a whole number: rounded half to even, then
+enum class SlotInteger {
+    Clamped,  // clamped to the int range
+    Int16,    // nullopt when it does not fit 16 bits (from -32768 to 32767)
+};
+std::optional<int> kulcssorNumber(const QString& line, int j, SlotInteger rule);
+
+// Every slot of a line, as kulcssorNumber(Clamped) and kulcssorValue give them.
 std::vector<int> kulcssorNumbers(const QString& line);
-// The same slots as the real numbers ertek gives (an overflowing slot gives 0).
 std::vector<double> kulcssorValues(const QString& line);
 
 }  // namespace common

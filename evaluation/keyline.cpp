@@ -1,6 +1,5 @@
 #include "evaluation/keyline.h"
 
-#include "common/numbers.h"
 #include "platform/textfile.h"
 
 #include <bit>
@@ -8,17 +7,6 @@
 namespace druvan {
 
 namespace {
-
-// A slot's value past any 16-bit number is out of range either way; keep it far from 0..35.
-int wholeNumber(double value) {
-    if (value > 100000.0) {
-        return 100000;
-    }
-    if (value < -100000.0) {
-        return -100000;
-    }
-    return static_cast<int>(common::roundHalfEven(value));
-}
 
 // Adds one occurrence of n to the layers: the first layer without n takes it.
 void addOccurrence(std::vector<NumberMask>& layers, int n) {
@@ -33,24 +21,6 @@ void addOccurrence(std::vector<NumberMask>& layers, int n) {
 }
 
 }  // namespace
-
-int keyNumber(const QString& line, int slot) {
-    // Two digits and a blank (or the line's end), as key files are written: read directly.
-    const qsizetype at = 3 * static_cast<qsizetype>(slot) - 3;
-    if (at >= 0 && at + 1 < line.size()) {
-        const char16_t tens = line.at(at).unicode();
-        const char16_t ones = line.at(at + 1).unicode();
-        if (tens >= u'0' && tens <= u'9' && ones >= u'0' && ones <= u'9' &&
-            (at + 2 >= line.size() || line.at(at + 2) == u' ')) {
-            return (tens - u'0') * 10 + (ones - u'0');
-        }
-    }
-    return wholeNumber(common::ertek(common::mid(line, 3 * slot - 2, 3)));
-}
-
-int keySlotCount(const QString& line) {
-    return (static_cast<int>(line.size()) + 1) / 3;
-}
 
 QString trimBlanks(const QString& text) {
     qsizetype first = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/kulcssor.h"
 #include "platform/textfile.h"
 
 #include <QByteArray>
@@ -16,11 +17,14 @@ namespace druvan {
 // Bit n stands for number n (1 to 35); bit 0 is never a number.
 using NumberMask = std::uint64_t;
 
-// Number j (from 1) of a key line: the ertek of the three characters from position 3j - 2, as
-// the whole number the line's slot holds.
-int keyNumber(const QString& line, int slot);
-// The count of slots of a key line: (length + 1) / 3.
-int keySlotCount(const QString& line);
+// Number j (from 1) of a key line as the whole number its slot holds (common/kulcssor.h); a
+// value beyond the int range is clamped, far from the numbers 0 to 35 either way.
+inline int keyNumber(const QString& line, int slot) {
+    return *common::kulcssorNumber(line, slot, common::SlotInteger::Clamped);
+}
+inline int keySlotCount(const QString& line) {
+    return common::kulcssorSlotCount(line);
+}
 
 // A key line must be 20 characters long once its blanks at both ends are trimmed, unless the
 // evaluation accepts any length.

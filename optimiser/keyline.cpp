@@ -1,21 +1,8 @@
 #include "optimiser/keyline.h"
 
-#include "common/numbers.h"
 #include "platform/textfile.h"
 
 namespace tomvik {
-
-int numberCount(const QString& line) {
-    return static_cast<int>((line.size() + 1) / 3);
-}
-
-std::optional<int> numberAt(const QString& line, int j) {
-    int value = 0;
-    if (!common::toInt16(common::ertek(common::mid(line, 3 * j - 2, 3)), value)) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 NumberMarks markNumbers(const QStringList& lines) {
     NumberMarks marks;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/kulcssor.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,14 +11,16 @@
 
 namespace tomvik {
 
-// The numbers a key line holds: each takes three characters and the last blank may be
-// missing, so Int((length + 1) / 3).
-int numberCount(const QString& line);
+// The numbers a key line holds (common/kulcssor.h).
+inline int numberCount(const QString& line) {
+    return common::kulcssorSlotCount(line);
+}
 
-// Number j (from 1) of a line: ertek of the three characters from character 3j - 2, as a
-// 16-bit whole number (rounded half to even). nullopt when it does not fit 16 bits; a missing
-// position reads 0.
-std::optional<int> numberAt(const QString& line, int j);
+// Number j (from 1) of a line as a 16-bit whole number: nullopt when it does not fit 16 bits;
+// a missing position reads 0.
+inline std::optional<int> numberAt(const QString& line, int j) {
+    return common::kulcssorNumber(line, j, common::SlotInteger::Int16);
+}
 
 // The marks of the numbers 0 to 90 that occur in a key, and szamdb, the count of the marked
 // numbers 1 to 90.

@@ -55,6 +55,32 @@ TEST(Kulcssor, EverySlotComesBackRaw) {
     EXPECT_EQ(common::kulcssorValues("1.5"), std::vector<double>{1.5});
 }
 
+TEST(Kulcssor, EachProgramsWholeNumberRule) {
+    using common::SlotInteger;
+    struct Case {
+        const char* line;
+        int j;
+        int clamped;
+        std::optional<int> int16;
+    };
+    const Case cases[] = {
+        {"03 12 35", 2, 12, 12},
+        {"03 12 35", 3, 35, 35},
+        {"03 12 35", 4, 0, 0},  // past the line's end
+        {"-5 ", 1, -5, -5},
+        {"2.5", 1, 2, 2},  // half to even
+        {"3.5", 1, 4, 4},
+        {"9e9", 1, 2147483647, std::nullopt},
+        {"9e4", 1, 90000, std::nullopt},
+        {"3e4", 1, 30000, 30000},
+    };
+    for (const Case& c : cases) {
+        const QString line = QString::fromUtf8(c.line);
+        EXPECT_EQ(common::kulcssorNumber(line, c.j, SlotInteger::Clamped), c.clamped) << c.line;
+        EXPECT_EQ(common::kulcssorNumber(line, c.j, SlotInteger::Int16), c.int16) << c.line;
+    }
+}
+
 TEST(Kulcssor, KeyFileOfLinesOfDifferentCountsRoundTrips) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
