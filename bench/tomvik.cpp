@@ -1,8 +1,8 @@
 // The optimiser run: the literal algorithm against the fast one on keys the literal finishes
 // in seconds (with the ratio of their times), and the fast one alone on 30001-line keys.
-#include "optimiser/keyline.h"
-#include "optimiser/keyrows.h"
-#include "optimiser/run.h"
+#include "optimiser/core/keyline.h"
+#include "optimiser/core/keyrows.h"
+#include "optimiser/core/run.h"
 
 #include <benchmark/benchmark.h>
 

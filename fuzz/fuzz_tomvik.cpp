@@ -1,10 +1,10 @@
 // Tomvik's key files and its catalogue ktippek.inf, and the fast run against the literal one
 // on the small keys such files give.
 #include "fuzz/support.h"
-#include "optimiser/catalogue.h"
-#include "optimiser/keyline.h"
-#include "optimiser/keyrows.h"
-#include "optimiser/run.h"
+#include "optimiser/core/catalogue.h"
+#include "optimiser/core/keyline.h"
+#include "optimiser/core/keyrows.h"
+#include "optimiser/core/run.h"
 #include "platform/cp1250.h"
 #include "tests/optimiser/recordinghost.h"
 

@@ -1,6 +1,6 @@
 #include "optimiser/gyari.h"
 
-#include "optimiser/catalogue.h"
+#include "optimiser/core/catalogue.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

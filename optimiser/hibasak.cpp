@@ -1,9 +1,9 @@
 #include "optimiser/hibasak.h"
 
 #include "common/numbers.h"
+#include "optimiser/core/keyline.h"
+#include "optimiser/core/run.h"
 #include "optimiser/gyari.h"
-#include "optimiser/keyline.h"
-#include "optimiser/run.h"
 #include "optimiser/tomvikapp.h"
 
 #include <QEvent>

@@ -7,7 +7,7 @@
 #include "controls/label.h"
 #include "controls/listbox.h"
 #include "controls/optionbutton.h"
-#include "optimiser/distribution.h"
+#include "optimiser/core/distribution.h"
 #include "optimiser/progressbox.h"
 #include "platform/desktop.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/picturebox.h"
-#include "optimiser/progress.h"
+#include "optimiser/core/progress.h"
 
 #include <optional>
 

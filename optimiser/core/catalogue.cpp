@@ -1,4 +1,4 @@
-#include "optimiser/catalogue.h"
+#include "optimiser/core/catalogue.h"
 
 #include "common/numbers.h"
 #include "platform/files.h"

@@ -1,4 +1,4 @@
-#include "optimiser/distribution.h"
+#include "optimiser/core/distribution.h"
 
 #include "common/numbers.h"
 #include "platform/files.h"

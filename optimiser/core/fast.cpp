@@ -1,6 +1,6 @@
-#include "optimiser/keyline.h"
-#include "optimiser/keyrows.h"
-#include "optimiser/run.h"
+#include "optimiser/core/keyline.h"
+#include "optimiser/core/keyrows.h"
+#include "optimiser/core/run.h"
 
 #include <algorithm>
 #include <array>

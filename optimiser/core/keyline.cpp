@@ -1,4 +1,4 @@
-#include "optimiser/keyline.h"
+#include "optimiser/core/keyline.h"
 
 #include "platform/textfile.h"
 

@@ -1,4 +1,4 @@
-#include "optimiser/keyrows.h"
+#include "optimiser/core/keyrows.h"
 
 #include <algorithm>
 #include <array>

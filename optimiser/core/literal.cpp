@@ -1,5 +1,5 @@
 #include "common/numbers.h"
-#include "optimiser/run.h"
+#include "optimiser/core/run.h"
 
 #include <cstdint>
 #include <vector>

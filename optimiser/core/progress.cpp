@@ -1,4 +1,4 @@
-#include "optimiser/progress.h"
+#include "optimiser/core/progress.h"
 
 #include "common/numbers.h"
 

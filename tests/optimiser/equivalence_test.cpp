@@ -1,5 +1,5 @@
-#include "optimiser/keyline.h"
-#include "optimiser/run.h"
+#include "optimiser/core/keyline.h"
+#include "optimiser/core/run.h"
 #include "recordinghost.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "optimiser/gyari.h"
-#include "optimiser/catalogue.h"
+#include "optimiser/core/catalogue.h"
 #include "optimiser/hibasak.h"
 #include "optimiser/tomvikapp.h"
 #include "tests/support/fulldisk.h"

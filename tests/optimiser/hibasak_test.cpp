@@ -1,5 +1,5 @@
 #include "optimiser/hibasak.h"
-#include "optimiser/keyline.h"
+#include "optimiser/core/keyline.h"
 #include "optimiser/tomvikapp.h"
 #include "recordinghost.h"
 #include "tests/support/drawfiles.h"

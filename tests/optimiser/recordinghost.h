@@ -1,6 +1,6 @@
 #pragma once
 
-#include "optimiser/run.h"
+#include "optimiser/core/run.h"
 
 #include <QString>
 #include <QStringList>
