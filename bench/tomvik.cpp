@@ -1,5 +1,6 @@
 // The optimiser run: the literal algorithm against the fast one on keys the literal finishes
 // in seconds (with the ratio of their times), and the fast one alone on 30001-line keys.
+#include "optimiser/core/fast/colex.h"
 #include "optimiser/core/keyline.h"
 #include "optimiser/core/keyrows.h"
 #include "optimiser/core/run.h"

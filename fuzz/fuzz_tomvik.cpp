@@ -2,6 +2,7 @@
 // on the small keys such files give.
 #include "fuzz/support.h"
 #include "optimiser/core/catalogue.h"
+#include "optimiser/core/fast/colex.h"
 #include "optimiser/core/keyline.h"
 #include "optimiser/core/keyrows.h"
 #include "optimiser/core/run.h"

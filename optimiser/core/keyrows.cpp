@@ -1,42 +1,8 @@
 #include "optimiser/core/keyrows.h"
 
 #include <algorithm>
-#include <array>
-#include <limits>
 
 namespace tomvik {
-
-namespace {
-
-struct BinomialTable {
-    static constexpr int size = 128;
-    std::array<std::array<std::uint64_t, size>, size> c{};
-    BinomialTable() {
-        constexpr auto top = std::numeric_limits<std::uint64_t>::max();
-        for (int n = 0; n < size; ++n) {
-            c[n][0] = 1;
-            for (int k = 1; k <= n; ++k) {
-                const std::uint64_t a = c[n - 1][k - 1];
-                const std::uint64_t b = c[n - 1][k];
-                c[n][k] = a > top - b ? top : a + b;
-            }
-        }
-    }
-};
-
-const BinomialTable& binomials() {
-    static const BinomialTable table;
-    return table;
-}
-
-}  // namespace
-
-std::uint64_t binomial(int n, int k) {
-    if (n < 0 || k < 0 || k > n || n >= BinomialTable::size) {
-        return 0;
-    }
-    return binomials().c[n][k];
-}
 
 KeyRows::KeyRows(const std::vector<int>& cells, int n, int szamdb)
     : rows_(n > 0 ? static_cast<int>(cells.size() / static_cast<std::size_t>(n)) : 0),

@@ -59,7 +59,4 @@ class KeyRows {
     std::vector<std::uint32_t> maxWeight_;
 };
 
-// C(n, k) for n up to 127 and k up to 127, saturating at the largest 64-bit value.
-std::uint64_t binomial(int n, int k);
-
 }  // namespace tomvik

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "optimiser/core/fast/engine.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace tomvik {
+
+// Each set's last covering line, lifted level by level from the lines' subsets; only the lines
+// that stay walk their sets. nullptr when its tables would not fit in memory and time.
+std::unique_ptr<Engine> makeLastCoverers(const KeyRows& rows, int e, int q, std::uint64_t total);
+
+}  // namespace tomvik

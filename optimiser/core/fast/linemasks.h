@@ -1,0 +1,13 @@
+#pragma once
+
+#include "optimiser/core/fast/engine.h"
+
+#include <memory>
+
+namespace tomvik {
+
+// A bit per line, walking the numbers each set leaves out, for keys of at most 512 lines over
+// at most 64 numbers whose sets hold most of the numbers. nullptr for other keys.
+std::unique_ptr<Engine> makeLineMasks(const KeyRows& rows, int e, int q, int t);
+
+}  // namespace tomvik
