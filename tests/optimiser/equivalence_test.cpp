@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <optional>
 #include <random>
 
 namespace tomvik {
@@ -16,6 +19,55 @@ using testing::RecordingHost;
 constexpr Strategy allStrategies[] = {Strategy::Auto,  Strategy::Dense,  Strategy::Sparse,
                                       Strategy::Table, Strategy::Search, Strategy::Last,
                                       Strategy::Lines};
+
+// The way a forced strategy takes where its engine applies, and the ways it falls back to on a
+// key where it does not (Direct: a run that needs no engine, or stops before its first check).
+struct Forced {
+    Strategy strategy;
+    Way own;
+    std::vector<Way> fallbacks;
+};
+const std::vector<Forced> forcedWays = {
+    {Strategy::Dense, Way::Counts, {}},
+    {Strategy::Sparse, Way::Candidates, {}},
+    {Strategy::Table, Way::Table, {}},
+    // The search decides only a key that leaves a set uncovered; the checks then go by Sparse.
+    {Strategy::Search, Way::Search, {Way::Candidates}},
+    {Strategy::Last, Way::Last, {Way::Candidates}},
+    {Strategy::Lines, Way::Lines, {Way::Candidates}},
+};
+
+// Checks the way of every forced run and counts the runs each engine decided, so that a change
+// of the chooser cannot silently stop testing an engine.
+class WaysSeen {
+  public:
+    void note(Strategy strategy, Way way, const std::string& what) {
+        for (const Forced& f : forcedWays) {
+            if (f.strategy != strategy) {
+                continue;
+            }
+            const bool allowed =
+                way == f.own || way == Way::Direct ||
+                std::find(f.fallbacks.begin(), f.fallbacks.end(), way) != f.fallbacks.end();
+            EXPECT_TRUE(allowed) << wayName(way) << " for a forced " << wayName(f.own) << ": "
+                                 << what;
+            ownRuns_[strategy] += way == f.own ? 1 : 0;
+        }
+    }
+    // Each forced engine (but the one left out) decided at least this many runs.
+    void expectEachRan(int atLeast, std::optional<Strategy> except = std::nullopt) const {
+        for (const Forced& f : forcedWays) {
+            if (f.strategy == except) {
+                continue;
+            }
+            const auto it = ownRuns_.find(f.strategy);
+            EXPECT_GE(it == ownRuns_.end() ? 0 : it->second, atLeast) << wayName(f.own);
+        }
+    }
+
+  private:
+    std::map<Strategy, int> ownRuns_;
+};
 
 struct Outcome {
     RunResult result;
@@ -76,11 +128,13 @@ std::string describe(const QStringList& key, int e, int t) {
     return s;
 }
 
-void compareAll(const QStringList& key, int e, int t) {
+void compareAll(const QStringList& key, int e, int t, WaysSeen& ways) {
     const Outcome want = literal(key, e, t);
     for (const Strategy strategy : allStrategies) {
         AlwaysPacer always;
-        expectSame(want, fast(key, e, t, always, strategy), describe(key, e, t));
+        const Outcome got = fast(key, e, t, always, strategy);
+        expectSame(want, got, describe(key, e, t));
+        ways.note(strategy, got.result.way, describe(key, e, t));
         EveryPacer sometimes(7);
         expectSame(want, fast(key, e, t, sometimes, strategy), describe(key, e, t));
     }
@@ -131,10 +185,11 @@ TEST(Equivalence, EdgeCasesOfTheRun) {
         // 0, numbers above 90 and lines without their last blank.
         {key({"00 01 02 03", "01 02 95 ", "01 02 03 04 ", "02 03 04 "}), 3, 1, 3},
     };
+    WaysSeen ways;
     for (const Case& c : cases) {
         const Outcome want = literal(c.key, c.e, c.t);
         EXPECT_EQ(want.result.deleted, c.deleted) << describe(c.key, c.e, c.t);
-        compareAll(c.key, c.e, c.t);
+        compareAll(c.key, c.e, c.t, ways);
     }
 }
 
@@ -190,6 +245,7 @@ QStringList randomKey(std::mt19937& rng) {
 
 TEST(Equivalence, GeneratedKeys) {
     std::mt19937 rng(20100);
+    WaysSeen ways;
     int withDeletions = 0;
     for (int round = 0; round < 1500; ++round) {
         const QStringList k = randomKey(rng);
@@ -197,13 +253,14 @@ TEST(Equivalence, GeneratedKeys) {
         const int t = std::uniform_int_distribution<int>(0, std::min(4, e - 2))(rng);
         const Outcome want = literal(k, e, t);
         withDeletions += want.result.deleted > 0 && want.result.deleted < k.size() ? 1 : 0;
-        compareAll(k, e, t);
+        compareAll(k, e, t, ways);
         if (::testing::Test::HasFailure()) {
             break;
         }
     }
-    // The generator must reach keys where some but not all lines go.
+    // The generator must reach keys where some but not all lines go, and every engine.
     EXPECT_GT(withDeletions, 100);
+    ways.expectEachRan(20);
 }
 
 TEST(Equivalence, StopInAnyLine) {
@@ -261,6 +318,7 @@ TEST(Equivalence, StopAtAnyPass) {
 // literal on keys it still finishes quickly.
 TEST(Equivalence, DenserKeys) {
     std::mt19937 rng(3);
+    WaysSeen ways;
     for (int round = 0; round < 40; ++round) {
         const int s = std::uniform_int_distribution<int>(8, 11)(rng);
         const int lines = std::uniform_int_distribution<int>(20, 45)(rng);
@@ -282,8 +340,9 @@ TEST(Equivalence, DenserKeys) {
         }
         const int e = std::uniform_int_distribution<int>(3, 6)(rng);
         const int t = std::uniform_int_distribution<int>(0, std::min(2, e - 2))(rng);
-        compareAll(k, e, t);
+        compareAll(k, e, t, ways);
     }
+    ways.expectEachRan(5);
 }
 
 // Larger keys with lines that repeat a number, lines with numbers off the range, and sets of
@@ -305,6 +364,7 @@ TEST(Equivalence, RepeatsAndHardShapes) {
         {15, 24, 4, 12, 1, 4, 0},
     };
     std::mt19937 rng(41);
+    WaysSeen ways;
     for (const Shape& sh : shapes) {
         for (int round = 0; round < 2; ++round) {
             QStringList k;
@@ -331,9 +391,12 @@ TEST(Equivalence, RepeatsAndHardShapes) {
                 }
                 k.append(text);
             }
-            compareAll(k, sh.e, sh.t);
+            compareAll(k, sh.e, sh.t, ways);
         }
     }
+    // Most of these keys repeat a number on some line, which the search refuses, or cover
+    // every set.
+    ways.expectEachRan(1, Strategy::Search);
 }
 
 // Sets of 20 from 90 number more than 64 bits hold, too many for the literal run: the answer is
