@@ -60,19 +60,25 @@ void Button3D::paintEvent(QPaintEvent*) {
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         option.palette.setColor(group, QPalette::Button, face);
     }
+    // The bevel, then the face in the one colour the caption was chosen to read on: the style
+    // shades a face lighter or darker than it is given. A flat button is all face.
+    if (!isFlat()) {
+        painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    }
+    if (!isDown()) {
+        constexpr int kBevel = 2;
+        painter.fillRect(isFlat() ? rect() : rect().adjusted(kBevel, kBevel, -kBevel, -kBevel),
+                         face);
+    }
     if (picture_.isNull()) {
         const QFont caption = captionFont();
         painter.setFont(caption);
         option.fontMetrics = QFontMetrics(caption);
         // Blanks around a caption only centre it; without them it fits where it can.
         option.text = text().trimmed();
-        painter.drawControl(QStyle::CE_PushButton, option);
+        painter.drawControl(QStyle::CE_PushButtonLabel, option);
         return;
     }
-    // The bevel of a button without its text, then the picture centred on it.
-    option.text.clear();
-    option.icon = QIcon();
-    painter.drawControl(QStyle::CE_PushButton, option);
     const QSize size = picture_.deviceIndependentSize().toSize();
     QPoint topLeft((width() - size.width()) / 2, (height() - size.height()) / 2);
     if (isDown()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace controls {
 
@@ -25,11 +26,11 @@ double contrastRatio(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor readableFace(const QColor& text, const QColor& face) {
-    if (contrastRatio(text, face) >= kReadableContrast) {
-        return face;
-    }
-    const QColor hsl = face.toHsl();
+namespace {
+
+// The shade of `colour` nearest in lightness on which `other` reads, if there is one.
+std::optional<QColor> nearestReadableShade(const QColor& colour, const QColor& other) {
+    const QColor hsl = colour.toHsl();
     const int hue = hsl.hslHue();
     const int saturation = hsl.hslSaturation();
     const int lightness = hsl.lightness();
@@ -39,14 +40,36 @@ QColor readableFace(const QColor& text, const QColor& face) {
                 continue;
             }
             const QColor candidate = QColor::fromHsl(hue, saturation, shade).toRgb();
-            if (contrastRatio(text, candidate) >= kReadableContrast) {
+            if (contrastRatio(other, candidate) >= kReadableContrast) {
                 return candidate;
             }
         }
     }
+    return std::nullopt;
+}
+
+}  // namespace
+
+QColor readableFace(const QColor& text, const QColor& face) {
+    if (contrastRatio(text, face) >= kReadableContrast) {
+        return face;
+    }
+    if (const std::optional<QColor> shade = nearestReadableShade(face, text)) {
+        return *shade;
+    }
     // Only a mid grey text reads on neither white nor black; black is the better of the two.
     return contrastRatio(text, Qt::black) >= contrastRatio(text, Qt::white) ? QColor(Qt::black)
                                                                             : QColor(Qt::white);
+}
+
+QColor readableText(const QColor& text, const QColor& face) {
+    if (contrastRatio(text, face) >= kReadableContrast) {
+        return text;
+    }
+    return nearestReadableShade(text, face)
+        .value_or(contrastRatio(face, Qt::black) >= contrastRatio(face, Qt::white)
+                      ? QColor(Qt::black)
+                      : QColor(Qt::white));
 }
 
 }  // namespace controls

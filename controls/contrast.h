@@ -15,4 +15,8 @@ constexpr double kReadableContrast = 3.0;
 // the nearest lighter or darker shade of it on which the text reaches kReadableContrast.
 QColor readableFace(const QColor& text, const QColor& face);
 
+// A text colour for a face that cannot change (a window's): the colour itself when it reads
+// there, otherwise the nearest lighter or darker shade of it that reaches kReadableContrast.
+QColor readableText(const QColor& text, const QColor& face);
+
 }  // namespace controls

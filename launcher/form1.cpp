@@ -1,6 +1,7 @@
 #include "launcher/form1.h"
 
 #include "common/gui/kozepre.h"
+#include "controls/contrast.h"
 #include "controls/twips.h"
 #include "launcher/kepkeret.h"
 #include "launcher/tileicons.h"
@@ -146,7 +147,7 @@ void Form1::buildTiles() {
         placeChild(caption, x + 60, y + 660, kCellWidth - 120, look.tile == 11 ? 420 : 660);
         caption.setCaptionAlignment(controls::Label::Alignment::Centre);
         if (const QColor colour = captionColour(look.tile); colour.isValid()) {
-            caption.setForeColor(colour);
+            caption.setForeColor(controls::readableText(colour, backColor()));
         }
     }
     Label1[3].setUnderline(true);

@@ -5,6 +5,7 @@
 #include "common/gui/nyeroszam.h"
 #include "common/gui/outliness.h"
 #include "common/numbers.h"
+#include "controls/contrast.h"
 #include "controls/fitfont.h"
 #include "controls/twips.h"
 #include "platform/desktop.h"
@@ -170,7 +171,7 @@ void kenosta::layOut() {
         controls::OptionButton& option = Option1.create(i);
         placeChild(option, 7065, options[i].top, 2055, 255);
         option.setCaption(QString::fromUtf8(options[i].caption));
-        option.setForeColor(options[i].color);
+        option.setForeColor(controls::readableText(options[i].color, backColor()));
     }
     Option1[0].setValue(true);
 

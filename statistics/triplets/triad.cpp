@@ -4,6 +4,7 @@
 #include "common/gui/nyeroszam.h"
 #include "common/gui/outliness.h"
 #include "common/numbers.h"
+#include "controls/contrast.h"
 #include "controls/twips.h"
 #include "platform/desktop.h"
 #include "platform/recordfile.h"
@@ -167,7 +168,7 @@ triad::triad(Orbex& app) : app_(app) {
     Label3.setToolTip(QStringLiteral(" Hanyadiiknál tart "));
     placeChild(Label7, 4290, 2940, 615, 225);
     Label7.setCaptionAlignment(controls::Label::Alignment::Centre);
-    Label7.setForeColor(kGrey);
+    Label7.setForeColor(controls::readableText(kGrey, backColor()));
 
     for (int i = 0; i < 10; ++i) {
         controls::Label& pick = Label9.create(i, this);

@@ -3,6 +3,7 @@
 #include "controls/button3d.h"
 #include "controls/checkbox.h"
 #include "controls/columns.h"
+#include "controls/contrast.h"
 #include "controls/fitfont.h"
 #include "controls/frame.h"
 #include "controls/grid.h"
@@ -12,8 +13,10 @@
 #include "controls/panel3d.h"
 #include "controls/textbox.h"
 
+#include <QAbstractScrollArea>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QImage>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -157,7 +160,123 @@ void checkList(QStringList& cut, const controls::ListBox& list) {
     }
 }
 
+// The face of a part of the window's picture: its pixel of middle lightness, since a caption's
+// ink covers less of a control than its face does and a bevel's gradient shades the face.
+QColor faceOf(const QImage& picture, const QRect& part) {
+    const QRect inside = part.intersected(picture.rect());
+    std::vector<std::pair<int, QRgb>> pixels;
+    pixels.reserve(static_cast<std::size_t>(inside.width()) * inside.height());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            pixels.emplace_back(qGray(pixel), pixel);
+        }
+    }
+    if (pixels.empty()) {
+        return {};
+    }
+    const auto middle = pixels.begin() + static_cast<std::ptrdiff_t>(pixels.size() / 2);
+    std::nth_element(pixels.begin(), middle, pixels.end());
+    return QColor::fromRgb(middle->second);
+}
+
+// Where a control's text goes: inside its bevels, beside its indicator, inside its frame.
+QRect textPart(const QWidget& control) {
+    if (const auto* button = qobject_cast<const controls::Button3D*>(&control)) {
+        return contentsOf(*button, QStyle::SE_PushButtonContents);
+    }
+    if (const auto* option = qobject_cast<const controls::OptionButton*>(&control)) {
+        return contentsOf(*option, QStyle::SE_RadioButtonContents);
+    }
+    if (const auto* box = qobject_cast<const controls::CheckBox*>(&control)) {
+        return contentsOf(*box, QStyle::SE_CheckBoxContents);
+    }
+    if (const auto* view = qobject_cast<const QAbstractScrollArea*>(&control)) {
+        return view->viewport()->geometry();
+    }
+    if (const auto* box = qobject_cast<const controls::TextBox*>(&control)) {
+        return textBoxRoom(*box);
+    }
+    return control.contentsRect();
+}
+
+// The text a control shows and the palette role it is drawn in; no text: nothing to read.
+struct ShownText {
+    QString text;
+    QPalette::ColorRole role = QPalette::WindowText;
+};
+
+ShownText shownText(const QWidget& control) {
+    if (const auto* label = qobject_cast<const controls::Label*>(&control)) {
+        return {label->text()};
+    }
+    if (const auto* button = qobject_cast<const controls::Button3D*>(&control)) {
+        return {button->picture().isNull() ? button->text() : QString(), QPalette::ButtonText};
+    }
+    if (const auto* option = qobject_cast<const controls::OptionButton*>(&control)) {
+        return {option->text()};
+    }
+    if (const auto* box = qobject_cast<const controls::CheckBox*>(&control)) {
+        return {box->text()};
+    }
+    if (const auto* frame = qobject_cast<const controls::Frame*>(&control)) {
+        return {frame->title()};
+    }
+    if (const auto* panel = qobject_cast<const controls::Panel3D*>(&control)) {
+        return {panel->caption()};
+    }
+    if (const auto* list = qobject_cast<const controls::ListBox*>(&control)) {
+        return {list->items().join(QString()), QPalette::Text};
+    }
+    if (const auto* grid = qobject_cast<const controls::Grid*>(&control)) {
+        QString cells;
+        for (int row = 1; row < grid->rows(); ++row) {
+            for (int col = 1; col < grid->cols(); ++col) {
+                cells += grid->cellText(row, col);
+            }
+        }
+        return {cells, QPalette::Text};
+    }
+    if (const auto* box = qobject_cast<const controls::TextBox*>(&control)) {
+        return {box->text(), QPalette::Text};
+    }
+    return {};
+}
+
 }  // namespace
+
+QStringList unreadableTexts(const QWidget& window) {
+    QStringList unreadable;
+    const QImage picture = const_cast<QWidget&>(window).grab().toImage();
+    const qreal scale = picture.devicePixelRatio();
+    for (const QWidget* child : window.findChildren<QWidget*>()) {
+        // A control that cannot be used shows so on purpose, faint as Windows draws it.
+        if (child->isWindow() || !child->isVisibleTo(&window) || !child->isEnabled()) {
+            continue;
+        }
+        const ShownText shown = shownText(*child);
+        if (shown.text.trimmed().isEmpty()) {
+            continue;
+        }
+        const QColor text = child->palette().color(QPalette::Active, shown.role);
+        QRect part = textPart(*child);
+        part.moveTopLeft(child->mapTo(&window, part.topLeft()));
+        const QRect pixels(QPoint(qRound(part.left() * scale), qRound(part.top() * scale)),
+                           QSize(qRound(part.width() * scale), qRound(part.height() * scale)));
+        const QColor face = faceOf(picture, pixels);
+        const double ratio = controls::contrastRatio(text, face);
+        if (ratio < controls::kReadableContrast) {
+            const QString name = child->objectName().isEmpty()
+                                     ? QString()
+                                     : QStringLiteral(" ") + child->objectName();
+            unreadable.append(QStringLiteral("%1%2 \"%3\": %4 on %5, %6:1")
+                                  .arg(QString::fromLatin1(child->metaObject()->className()), name,
+                                       shown.text.left(40), text.name(), face.name())
+                                  .arg(ratio, 0, 'f', 2));
+        }
+    }
+    return unreadable;
+}
 
 QStringList cutCaptions(const QWidget& window) {
     QStringList cut;

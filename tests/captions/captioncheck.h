@@ -15,4 +15,11 @@ namespace captiontest {
 // do a grid's cells and a text box that holds a number.
 QStringList cutCaptions(const QWidget& window);
 
+// Every visible text of the window (captions of labels, buttons, option buttons, check boxes,
+// frames and panels, list items, grid cells and text box contents) whose colour reaches less
+// than a 3:1 contrast with the face it is drawn on, the face being the colour that covers most
+// of the control in the window's picture. One line for each, naming the control and the two
+// colours. The window must be shown.
+QStringList unreadableTexts(const QWidget& window);
+
 }  // namespace captiontest

@@ -102,6 +102,7 @@ class Scene {
         seen.idle = testsupport::runIdle();
         seen.stillShown = window.isVisible();
         seen.cutCaptions = captiontest::cutCaptions(window);
+        seen.unreadable = captiontest::unreadableTexts(window);
         seen_.push_back(seen);
     }
     // A modal window opened by the next handler is checked while it is shown.
@@ -127,6 +128,7 @@ class Scene {
         bool saved = false;
         bool stillShown = false;
         QStringList cutCaptions;
+        QStringList unreadable;
     };
     const std::vector<Seen>& seen() const { return seen_; }
 
@@ -651,6 +653,8 @@ TEST_P(WindowResponds, InARunningEventLoop) {
     EXPECT_TRUE(seen.stillShown) << "the window went away while idle";
     EXPECT_TRUE(seen.cutCaptions.isEmpty())
         << "captions cut:\n  " << seen.cutCaptions.join(QStringLiteral("\n  ")).toStdString();
+    EXPECT_TRUE(seen.unreadable.isEmpty())
+        << "texts below 3:1:\n  " << seen.unreadable.join(QStringLiteral("\n  ")).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowResponds, ::testing::ValuesIn(kCases),
