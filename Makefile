@@ -10,7 +10,7 @@ FUZZ_SECONDS ?= 60
 CTEST_ENV := QT_QPA_PLATFORM=offscreen
 PREFIX ?= /usr/local
 
-.PHONY: setup build run test test-fast test-asan bench fuzz install package clean
+.PHONY: setup build run test test-fast test-asan bench fuzz install uninstall package clean
 
 setup:
 	@./tools/setup.sh
@@ -22,9 +22,13 @@ build: setup
 run: build
 	cd $(BUILD)/bin && ./zendra
 
-# The programs, their files, menu entries and icons under $(PREFIX) (make install PREFIX=$$HOME/.local).
+# The programs (stripped), their files, menu entries, icons and manual pages under $(PREFIX)
+# (make install PREFIX=$$HOME/.local); uninstall removes them again, nothing of the user's files.
 install: build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+	cmake --install $(BUILD) --prefix $(PREFIX) --strip
+
+uninstall: build
+	./tools/uninstall.sh $(BUILD) $(PREFIX)
 
 # A Debian package of the same, in build/package/.
 package: build
