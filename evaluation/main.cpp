@@ -1,3 +1,4 @@
+#include "common/gui/programicons.h"
 #include "evaluation/druvan.h"
 #include "platform/qtdesktop.h"
 #include "platform/qttranslations.h"
@@ -11,6 +12,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     platform::installQtTranslations(app);
+    common::identifyProgram(QStringLiteral("druvan"));
     platform::QtDesktop desktop;
     const std::optional<platform::UserFolder> folder = platform::openUserFolder(desktop);
     if (!folder) {

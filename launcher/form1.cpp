@@ -1,10 +1,10 @@
 #include "launcher/form1.h"
 
 #include "common/gui/kozepre.h"
+#include "common/gui/programicons.h"
 #include "controls/contrast.h"
 #include "controls/twips.h"
 #include "launcher/kepkeret.h"
-#include "launcher/tileicons.h"
 #include "platform/desktop.h"
 #include "platform/singlecopy.h"
 
@@ -123,7 +123,7 @@ Form1::Form1(platform::Desktop& desktop, QString installDir, QString exeName, QS
       exeName_(std::move(exeName)),
       lockDir_(std::move(lockDir)) {
     setCaption(QStringLiteral("ZENDRA"));
-    setWindowIcon(launcherIcon());
+    setWindowIcon(common::programIcon(QStringLiteral("zendra")));
     setNoCloseBox(true);
     // The window manager can still close the window: that is leaving, as "Kilépés".
     setCloseHandler([this] { Command3D1_Click(); });
@@ -142,7 +142,7 @@ void Form1::buildTiles() {
         const int y = cellTop(look.row);
         controls::PictureBox& picture = Picture1.create(look.tile, this);
         placeChild(picture, x + 570, y + 60, 540, 540);
-        picture.setPicture(tileIcon(look.tile));
+        picture.setPicture(common::tileIcon(look.tile));
         controls::Label& caption = Label1.create(look.tile, QString::fromUtf8(look.caption), this);
         placeChild(caption, x + 60, y + 660, kCellWidth - 120, look.tile == 11 ? 420 : 660);
         caption.setCaptionAlignment(controls::Label::Alignment::Centre);

@@ -1,3 +1,4 @@
+#include "common/gui/programicons.h"
 #include "launcher/form1.h"
 #include "platform/files.h"
 #include "platform/qtdesktop.h"
@@ -9,6 +10,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     platform::installQtTranslations(app);
+    common::identifyProgram(QStringLiteral("zendra"));
     platform::QtDesktop desktop;
     const QString exeName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     // The tiles start the programs installed beside Zendra; the programs keep the user's files

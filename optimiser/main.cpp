@@ -1,3 +1,4 @@
+#include "common/gui/programicons.h"
 #include "optimiser/hibasak.h"
 #include "optimiser/tomvikapp.h"
 #include "platform/files.h"
@@ -12,6 +13,7 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     platform::installQtTranslations(application);
+    common::identifyProgram(QStringLiteral("tomvik"));
     platform::QtDesktop desktop;
     const std::optional<platform::UserFolder> folder = platform::openUserFolder(desktop);
     if (!folder) {

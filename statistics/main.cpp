@@ -1,3 +1,4 @@
+#include "common/gui/programicons.h"
 #include "platform/files.h"
 #include "platform/qtdesktop.h"
 #include "platform/qttranslations.h"
@@ -12,6 +13,7 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     platform::installQtTranslations(application);
+    common::identifyProgram(QStringLiteral("orbex"));
     platform::QtDesktop desktop;
     orbex::Orbex::Options options;
     options.programName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();

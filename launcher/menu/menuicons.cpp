@@ -1,6 +1,6 @@
-// Writes the desktop menu's icons of the four programs, drawn like Zendra's tiles, into the
+// Writes the desktop menu's icons of the four programs, the pictures of their windows, into the
 // folder given as the only argument: lottosuite-<program>-<size>.png.
-#include "launcher/tileicons.h"
+#include "common/gui/programicons.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,17 +15,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    // The programs' own tiles on Zendra's window.
-    const struct {
-        const char* program;
-        int tile;
-    } programs[] = {{"orbex", 0}, {"druvan", 5}, {"tomvik", 16}, {"zendra", -1}};
     for (const int size : {48, 128}) {
-        for (const auto& p : programs) {
-            const QPixmap picture =
-                p.tile < 0 ? zendra::launcherPicture(size) : zendra::tileIcon(p.tile, size);
+        for (const char* program : {"orbex", "druvan", "tomvik", "zendra"}) {
+            const QPixmap picture = common::programPicture(QLatin1String(program), size);
             const QString name =
-                QStringLiteral("lottosuite-%1-%2.png").arg(QLatin1String(p.program)).arg(size);
+                QStringLiteral("lottosuite-%1-%2.png").arg(QLatin1String(program)).arg(size);
             if (!picture.save(out.filePath(name), "PNG")) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(out.filePath(name)));
                 return 1;

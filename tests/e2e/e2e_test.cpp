@@ -114,6 +114,37 @@ TEST(EndToEnd, OrbexStartsOpensAViewAndKeepsTheNote) {
     EXPECT_EQ(bed.readFile("elozo7.txt"), QByteArray("05 12 33\r\n"));
 }
 
+// The StartupWMClass of the program's menu entry.
+QString menuWindowClass(const QString& program) {
+    QFile entry(QStringLiteral(E2E_MENU_DIR "/lottosuite-%1.desktop.in").arg(program));
+    if (!entry.open(QIODevice::ReadOnly)) {
+        return QString();
+    }
+    for (const QByteArray& line : entry.readAll().split('\n')) {
+        if (line.startsWith("StartupWMClass=")) {
+            return QString::fromUtf8(line.mid(15).trimmed());
+        }
+    }
+    return QString();
+}
+
+// A task bar shows each program's windows with its icon, under the program's menu entry.
+TEST(EndToEnd, EveryProgramsWindowCarriesItsIconAndTheClassOfItsMenuEntry) {
+    for (const QString program : {"orbex", "druvan", "tomvik", "zendra"}) {
+        SCOPED_TRACE(program.toStdString());
+        TestBed bed;
+        ASSERT_TRUE(bed.isValid()) << bed.display().error().toStdString();
+        ASSERT_TRUE(bed.installPrograms({program}));
+        bed.writeFile("orbex.arh", linesBytes(kWeeks, true));
+        Running running;
+        ASSERT_TRUE(bed.launch(bed.path(program), running));
+        EXPECT_TRUE(bed.display().hasIcon(running.window));
+        const QStringList windowClass = bed.display().windowClass(running.window);
+        ASSERT_EQ(windowClass.size(), 2);
+        EXPECT_EQ(windowClass.at(1), menuWindowClass(program));
+    }
+}
+
 TEST(EndToEnd, DruvanEvaluatesTheChosenKey) {
     TestBed bed;
     ASSERT_TRUE(bed.isValid()) << bed.display().error().toStdString();

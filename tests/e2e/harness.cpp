@@ -359,6 +359,24 @@ QString VirtualDisplay::property(std::uint32_t window, std::uint32_t name,
     return value;
 }
 
+QStringList VirtualDisplay::windowClass(const Window& window) const {
+    QStringList names =
+        property(window.id, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING).split(QChar(0), Qt::SkipEmptyParts);
+    return names;
+}
+
+bool VirtualDisplay::hasIcon(const Window& window) const {
+    // Width, height and at least one pixel.
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection_,
+        xcb_get_property(connection_, 0, window.id, atom("_NET_WM_ICON"), XCB_ATOM_CARDINAL, 0, 3),
+        nullptr);
+    const bool found =
+        reply != nullptr && reply->format == 32 && xcb_get_property_value_length(reply) == 12;
+    std::free(reply);
+    return found;
+}
+
 std::vector<Window> VirtualDisplay::windows() const {
     std::vector<Window> found;
     if (connection_ == nullptr) {

@@ -127,6 +127,12 @@ class VirtualDisplay {
     // Waits until the window is painted: not one colour all over.
     bool waitForPainted(const Window& window, Millis timeout = kStep) const;
 
+    // The window's WM_CLASS: its instance name and its class, which the desktop's menu entry
+    // names; empty when it has none.
+    QStringList windowClass(const Window& window) const;
+    // Whether the window carries an icon for the task bar (_NET_WM_ICON).
+    bool hasIcon(const Window& window) const;
+
     // Real input, at a point of the window's client area.
     bool click(const Window& window, QPoint at, int count = 1) const;
     bool doubleClick(const Window& window, QPoint at) const { return click(window, at, 2); }

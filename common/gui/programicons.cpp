@@ -1,11 +1,13 @@
-#include "launcher/tileicons.h"
+#include "common/gui/programicons.h"
+
+#include <QApplication>
 
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
-namespace zendra {
+namespace common {
 
 namespace {
 
@@ -64,14 +66,34 @@ QPixmap tileIcon(int tile, int size) {
     return drawIcon(Qt::gray, QString(), size);
 }
 
-QPixmap launcherPicture(int size) {
-    return drawIcon(QColor(0x2456b8), QStringLiteral("Z"), size);
+QPixmap programPicture(const QString& program, int size) {
+    // The programs' own tiles on Zendra's window.
+    const struct {
+        const char* program;
+        int tile;
+    } kPrograms[] = {{"orbex", 0}, {"druvan", 5}, {"tomvik", 16}};
+    if (program == u"zendra") {
+        return drawIcon(QColor(0x2456b8), QStringLiteral("Z"), size);
+    }
+    for (const auto& p : kPrograms) {
+        if (program == QLatin1String(p.program)) {
+            return tileIcon(p.tile, size);
+        }
+    }
+    return drawIcon(Qt::gray, QString(), size);
 }
 
-QIcon launcherIcon() {
+QIcon programIcon(const QString& program) {
     QIcon icon;
-    icon.addPixmap(launcherPicture(kSize));
+    for (const int size : {16, 32, 48, 128}) {
+        icon.addPixmap(programPicture(program, size));
+    }
     return icon;
 }
 
-}  // namespace zendra
+void identifyProgram(const QString& program) {
+    QApplication::setWindowIcon(programIcon(program));
+    QGuiApplication::setDesktopFileName(QStringLiteral("lottosuite-") + program);
+}
+
+}  // namespace common
