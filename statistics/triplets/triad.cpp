@@ -242,6 +242,8 @@ triad::triad(Orbex& app) : app_(app) {
 // --- the window ---------------------------------------------------------------------------
 
 void triad::Form_Load() {
+    // The picks outlive the window: a fresh load shows the ones the searches work with.
+    showPicks();
     platform::TextReader reader;
     if (!reader.open(app_.folder().programFile(kTriadmName))) {
         Text7.setText(QStringLiteral("3"));
@@ -250,6 +252,13 @@ void triad::Form_Load() {
     QString field;
     reader.readField(field);
     Text7.setText(field);
+}
+
+void triad::showPicks() {
+    Label9.forEach([this](int index, controls::Label& label) {
+        const int n = app_.valasztott.get(index + 1);
+        label.setCaption(n == 0 ? QString() : common::szamszoveg(n));
+    });
 }
 
 void triad::Command3D1_Click() {

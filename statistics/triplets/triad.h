@@ -96,6 +96,8 @@ class triad : public controls::Form {
     static void step(controls::TextBox& box, int delta);
     bool storeMissingForQuery();
     void critical(const QString& text);
+    // Label9 from valasztott: slot i + 1 in element i.
+    void showPicks();
 
     Orbex& app_;
 };

@@ -696,6 +696,32 @@ TEST_F(TriadSearch, PickerHandsOverAscendingPicks) {
     EXPECT_EQ(w.Label8.caption(), " 0");
 }
 
+// The picks outlive the triplet window: reopened, it shows the ones its searches use.
+TEST_F(TriadSearch, AReopenedWindowShowsThePicks) {
+    window().Command1_Click();
+    window().close();
+    settle();
+    ASSERT_EQ(app->triadIfLoaded(), nullptr);
+    orbex::valaszt& picker = app->valasztForm();
+    for (int n : {12, 2, 3}) {
+        picker.Command3D2_Click(n);
+    }
+    picker.Command1_Click();
+    settle();
+    triad& w = window();
+    const QStringList shown = {" 2", " 3", " 12", "", "", "", "", "", "", ""};
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(w.Label9[i].caption(), shown[i]) << i;
+    }
+    // A pick cleared by a double-click stays cleared in the next load.
+    w.Label9_DblClick(1);
+    w.close();
+    settle();
+    EXPECT_EQ(window().Label9[0].caption(), " 2");
+    EXPECT_EQ(window().Label9[1].caption(), "");
+    EXPECT_EQ(window().Label9[2].caption(), " 12");
+}
+
 TEST_F(TriadSearch, PickerLimitAndRandom) {
     app->showValaszt();
     orbex::valaszt& picker = app->valasztForm();
