@@ -8,6 +8,7 @@
 #include "evaluation/kezdes.h"
 #include "evaluation/osszes.h"
 #include "platform/desktop.h"
+#include "platform/files.h"
 #include "platform/textfile.h"
 
 #include <QFileInfo>
@@ -326,20 +327,16 @@ void FOKEP::List4_KeyUp(int key) {
 
 void FOKEP::Command3D3_Click() {
     platform::FileDialogOptions options;
-    options.initialDir = folder_.path();
-    options.fileName = dialogFileName_;
-    platform::TextReader remembered;
+    // The path of filenev.txt, else the dialog's previous file.
+    QString remembered = dialogFileName_;
+    platform::TextReader filenev;
     QString path;
-    if (remembered.open(folder_.programFile("filenev.txt")) && remembered.readField(path)) {
-        // The last folder separator splits the remembered path into folder and file name.
-        const qsizetype cut = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
-        if (cut >= 0) {
-            options.initialDir = path.left(cut + 1);
-            options.fileName = path.mid(cut + 1);
-        } else {
-            options.fileName = path;
-        }
+    if (filenev.open(folder_.programFile("filenev.txt")) && filenev.readField(path)) {
+        remembered = path;
     }
+    const platform::DialogStart start = platform::rememberedFile(folder_, remembered);
+    options.initialDir = start.dir;
+    options.fileName = start.fileName;
     dialogFileName_ = options.fileName;
     options.filter = kDialogFilter;
     options.filterIndex = 1;

@@ -5,6 +5,7 @@
 #include "optimiser/core/run.h"
 #include "optimiser/gyari.h"
 #include "optimiser/tomvikapp.h"
+#include "platform/files.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -229,8 +230,9 @@ int hibasak::misses() const {
 
 platform::FileDialogOptions hibasak::dialogOptions() const {
     platform::FileDialogOptions options;
-    options.initialDir = app_.folder().path();
-    options.fileName = fileName_;
+    const platform::DialogStart start = platform::rememberedFile(app_.folder(), fileName_);
+    options.initialDir = start.dir;
+    options.fileName = start.fileName;
     options.filter = QStringLiteral("Minden(*.*)|*.*|Text(*.txt)|*.txt");
     options.filterIndex = 1;
     options.defaultExt = QStringLiteral("txt");

@@ -6,6 +6,8 @@
 
 #include "platform/savefile.h"
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -38,6 +40,24 @@ UserFolder::UserFolder(QString dir) : dir_(withoutTrailingSeparator(std::move(di
 
 QString UserFolder::programFile(const QString& name) const {
     return findCaseInsensitive(dir_, name);
+}
+
+QString UserFolder::shownName(const QString& name) const {
+    return QFileInfo(programFile(name)).fileName();
+}
+
+DialogStart rememberedFile(const UserFolder& folder, const QString& remembered) {
+    // Either separator: a path from Windows uses backslashes.
+    const qsizetype cut = std::max(remembered.lastIndexOf(u'\\'), remembered.lastIndexOf(u'/'));
+    DialogStart start{folder.path(), remembered.mid(cut + 1)};
+    const QString dir = remembered.left(cut + 1);
+    if (cut >= 0 && QDir::isAbsolutePath(dir) && QFileInfo(dir).isDir()) {
+        start.dir = dir;
+    }
+    if (!start.fileName.isEmpty()) {
+        start.fileName = QFileInfo(findCaseInsensitive(start.dir, start.fileName)).fileName();
+    }
+    return start;
 }
 
 QString findCaseInsensitive(const QString& dir, const QString& name) {

@@ -17,10 +17,23 @@ class UserFolder {
     // The folder joined with a file name. An existing file is found whatever the case of its
     // name (files copied from Windows may read "ORBEX.ARH"); otherwise the name as given.
     QString programFile(const QString& name) const;
+    // The name of that file as messages show it: as it stands on disk, or as given when the
+    // folder has no such file.
+    QString shownName(const QString& name) const;
 
   private:
     QString dir_;
 };
+
+// Where a file dialog opens for a remembered path (filenev.txt, the file of an earlier dialog):
+// the path's folder, and its file name found there whatever its case. A path whose folder does
+// not exist here (one remembered on Windows: "C:\LOTTO\KULCS1.TXT") or a bare name stands for
+// that name in the user's folder.
+struct DialogStart {
+    QString dir;
+    QString fileName;
+};
+DialogStart rememberedFile(const UserFolder& folder, const QString& remembered);
 
 // Finds an existing file in dir whatever the case of its name; the joined name when none.
 QString findCaseInsensitive(const QString& dir, const QString& name);

@@ -7,6 +7,7 @@
 #include "controls/columns.h"
 #include "controls/twips.h"
 #include "platform/desktop.h"
+#include "platform/files.h"
 #include "statistics/coverage/core/coverage.h"
 #include "statistics/coverage/core/keyfile.h"
 #include "statistics/coverage/pictures.h"
@@ -559,8 +560,9 @@ void kiertekel::Command3D13_Click() {
 
 std::optional<QString> kiertekel::runDialog(bool save, const QString& fileName) {
     platform::FileDialogOptions options;
-    options.initialDir = app_.folder().path();
-    options.fileName = fileName;
+    const platform::DialogStart start = platform::rememberedFile(app_.folder(), fileName);
+    options.initialDir = start.dir;
+    options.fileName = start.fileName;
     options.filter = kDialogFilter;
     options.filterIndex = 1;
     options.defaultExt = QStringLiteral("txt");

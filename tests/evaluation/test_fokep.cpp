@@ -430,8 +430,27 @@ TEST_F(Fokep, KeyChoiceThroughTheDialog) {
     const auto later = desktop.calls(testsupport::ScriptedDesktop::Kind::OpenDialog);
     ASSERT_EQ(later.size(), 4u);
     EXPECT_EQ(later[2].dialog.fileName, "csak_nev.txt");
-    EXPECT_EQ(QFileInfo(later[3].dialog.fileName).absolutePath(), other.path());
-    EXPECT_EQ(QFileInfo(later[3].dialog.fileName).fileName(), "sajat.txt");
+    EXPECT_EQ(later[3].dialog.initialDir, other.path() + "/");
+    EXPECT_EQ(later[3].dialog.fileName, "sajat.txt");
+}
+
+// A path remembered on Windows stands for its file name in the user's folder, in any case.
+TEST_F(Fokep, APathFromWindowsOpensInTheUsersFolder) {
+    writeArchive(twelveWeeks());
+    FOKEP& w = load();
+    folder.writeLines("kulcs1.txt", {kSeven});
+    folder.writeLines("filenev.txt", {"C:\\LOTTO\\KULCS1.TXT"});
+    desktop.answerOpen(std::nullopt);
+    w.Command3D3_Click();
+    folder.writeLines("filenev.txt", {"C:\\LOTTO\\MASIK.TXT"});
+    desktop.answerOpen(std::nullopt);
+    w.Command3D3_Click();
+    const auto dialogs = desktop.calls(testsupport::ScriptedDesktop::Kind::OpenDialog);
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(dialogs[0].dialog.initialDir, folder.path());
+    EXPECT_EQ(dialogs[0].dialog.fileName, "kulcs1.txt");
+    EXPECT_EQ(dialogs[1].dialog.initialDir, folder.path());
+    EXPECT_EQ(dialogs[1].dialog.fileName, "MASIK.TXT");
 }
 
 TEST_F(Fokep, LongKeyThroughTheDialog) {

@@ -93,7 +93,8 @@ TEST_F(HibasakTest, SavingRoundTripsByteForByte) {
     w.Command3D11_Click();
     EXPECT_EQ(temp.readFile("out.txt"), bytes);
     // The dialog offers the file last chosen.
-    EXPECT_EQ(desktop.calls(Kind::SaveDialog).back().dialog.fileName, temp.path("in.txt"));
+    EXPECT_EQ(desktop.calls(Kind::SaveDialog).back().dialog.initialDir, temp.path() + "/");
+    EXPECT_EQ(desktop.calls(Kind::SaveDialog).back().dialog.fileName, "in.txt");
     EXPECT_EQ(desktop.calls(Kind::SaveDialog).back().dialog.filter,
               "Minden(*.*)|*.*|Text(*.txt)|*.txt");
     EXPECT_TRUE(desktop.messages().empty());

@@ -36,6 +36,34 @@ TEST(UserFolder, ExactNameWinsOverOtherCases) {
     EXPECT_EQ(dir.folder().programFile("A.TXT"), dir.path("A.TXT"));
 }
 
+TEST(UserFolder, RememberedPathsOpenWhereTheFileIsHere) {
+    TempProgramFolder dir;
+    dir.writeFile("KULCS1.TXT", "x");
+    dir.writeFile("masik/kulcs2.txt", "y");
+    const platform::UserFolder folder(dir.path());
+    const QString other = dir.path("masik") + "/";
+    const struct {
+        QString remembered, dir, fileName;
+    } cases[] = {
+        // From Windows: the folder is not here, the name is found in the user's folder.
+        {"C:\\LOTTO\\kulcs1.txt", dir.path(), "KULCS1.TXT"},
+        {"C:\\LOTTO\\UJ.TXT", dir.path(), "UJ.TXT"},
+        {"kulcs1.txt", dir.path(), "KULCS1.TXT"},
+        {"/nincs/ilyen/kulcs1.txt", dir.path(), "KULCS1.TXT"},
+        // A folder of this system keeps its place, whether its file is still there or not.
+        {other + "KULCS2.TXT", other, "kulcs2.txt"},
+        {other + "torolt.txt", other, "torolt.txt"},
+        {"", dir.path(), ""},
+    };
+    for (const auto& c : cases) {
+        const platform::DialogStart start = platform::rememberedFile(folder, c.remembered);
+        EXPECT_EQ(start.dir, c.dir) << c.remembered.toStdString();
+        EXPECT_EQ(start.fileName, c.fileName) << c.remembered.toStdString();
+    }
+    EXPECT_EQ(folder.shownName("kulcs1.txt"), "KULCS1.TXT");
+    EXPECT_EQ(folder.shownName("orbex.arh"), "orbex.arh");
+}
+
 TEST(Files, CopyOverwritesCompletely) {
     TempProgramFolder dir;
     dir.writeFile("orbex.arh", "new\r\n");

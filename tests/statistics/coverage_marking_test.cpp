@@ -43,8 +43,9 @@ TEST_F(MarkingTest, SaveWritesThePoolNumbersAndLoadMarksThemAgain) {
     desktop.answerOpen(temp.path("jeloles.txt"));
     w.Command3D6_Click();
     // The open dialog starts from the name chosen last.
-    EXPECT_EQ(desktop.calls(ScriptedDesktop::Kind::OpenDialog).back().dialog.fileName,
-              temp.path("jeloles.txt"));
+    const auto open = desktop.calls(ScriptedDesktop::Kind::OpenDialog).back().dialog;
+    EXPECT_EQ(open.initialDir, temp.path() + "/");
+    EXPECT_EQ(open.fileName, "jeloles.txt");
     EXPECT_EQ(pool(), (std::vector<int>{3, 17, 35}));
     EXPECT_EQ(w.Label1.caption(), " 3");
     EXPECT_FALSE(w.Command3D2[17].picture().isNull());
