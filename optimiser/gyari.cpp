@@ -109,7 +109,8 @@ void gyari::Form_Load() {
 }
 
 void gyari::unreadableMessage() {
-    desktop_.messageBox(QStringLiteral("A ktippek.inf nem olvasható !"),
+    desktop_.messageBox(QStringLiteral("A %1 nem olvasható !")
+                            .arg(folder_.shownName(QStringLiteral("ktippek.inf"))),
                         platform::MsgIcon::Critical, platform::MsgButtons::Ok, kTitle);
 }
 
@@ -208,7 +209,8 @@ void gyari::kilép_click() {
         return;
     }
     if (!saveCatalogue(folder_.programFile(QStringLiteral("ktippek.inf")), List1.items())) {
-        desktop_.messageBox(QStringLiteral("A ktippek.inf nem írható !"),
+        desktop_.messageBox(QStringLiteral("A %1 nem írható !")
+                                .arg(folder_.shownName(QStringLiteral("ktippek.inf"))),
                             platform::MsgIcon::Critical, platform::MsgButtons::Ok, kTitle);
         return;
     }

@@ -13,6 +13,7 @@
 #include "statistics/main/kenosta.h"
 #include "statistics/main/orbex.h"
 
+#include <QFileInfo>
 #include <QMouseEvent>
 
 namespace orbex {
@@ -335,7 +336,7 @@ void KENO::Command3D3_Click() {
         writer.writeQuoted(item);
     }
     if (!writer.commit()) {
-        app_.desktop().messageBox(markingSaveFailedMessage(QStringLiteral("HUZAS.TXT")),
+        app_.desktop().messageBox(markingSaveFailedMessage(QFileInfo(path).fileName()),
                                   platform::MsgIcon::Critical, platform::MsgButtons::Ok,
                                   QStringLiteral("Kesmar-Soft/2010"));
     }

@@ -35,12 +35,16 @@ QString KeyFileCommands::path() const {
     return app_.folder().programFile(instance_.fileName);
 }
 
+QString KeyFileCommands::diskName() const {
+    return app_.folder().shownName(instance_.fileName);
+}
+
 void KeyFileCommands::create(const std::vector<int>& numbers) {
     if (numbers.empty()) {
         return;
     }
     const platform::MsgResult answer = app_.desktop().messageBox(
-        instance_.shownName + QStringLiteral(" állomány megnyitása, a kijelöltek kiírása !"),
+        diskName() + QStringLiteral(" állomány megnyitása, a kijelöltek kiírása !"),
         platform::MsgIcon::Question, platform::MsgButtons::OkCancel, kTitle);
     if (answer == platform::MsgResult::Cancel) {
         return;
@@ -68,8 +72,8 @@ void KeyFileCommands::written(bool ok) {
 }
 
 void KeyFileCommands::saveFailed() {
-    app_.desktop().messageBox(markingSaveFailedMessage(instance_.shownName),
-                              platform::MsgIcon::Critical, platform::MsgButtons::Ok, kTitle);
+    app_.desktop().messageBox(markingSaveFailedMessage(diskName()), platform::MsgIcon::Critical,
+                              platform::MsgButtons::Ok, kTitle);
 }
 
 void KeyFileCommands::count() {
@@ -77,9 +81,9 @@ void KeyFileCommands::count() {
     if (!fields) {
         return;
     }
-    app_.desktop().messageBox(keyCountMessage(instance_.shownName + QStringLiteral(" "),
-                                              static_cast<int>(fields->size())),
-                              platform::MsgIcon::Question, platform::MsgButtons::Ok, kTitle);
+    app_.desktop().messageBox(
+        keyCountMessage(diskName() + QStringLiteral(" "), static_cast<int>(fields->size())),
+        platform::MsgIcon::Question, platform::MsgButtons::Ok, kTitle);
 }
 
 void KeyFileCommands::show() {

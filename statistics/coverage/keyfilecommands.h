@@ -19,7 +19,7 @@ class KeyFileCommands {
   public:
     struct Instance {
         QString fileName;     // "ykulcs.txt"
-        QString shownName;    // "YKULCS.TXT", as the messages name it
+        QString shownName;    // "YKULCS.TXT", as the tips name it
         int viewerWidth = 0;  // twips
         int viewerHeight = 0;
         int viewerLeftShift = 0;   // twips taken off the centred left edge
@@ -43,6 +43,8 @@ class KeyFileCommands {
 
   private:
     QString path() const;
+    // The file's name as it stands on disk, for the messages.
+    QString diskName() const;
     void written(bool ok);
     void saveFailed();
 

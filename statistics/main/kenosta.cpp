@@ -353,8 +353,9 @@ void kenosta::statstart_Click() {
     if (!writeWorkingFile(folder,
                           common::workingDrawLines(selection->weeks, common::Huzasfajta(kind)))) {
         desktop.setBusy(false);
-        desktop.messageBox(QStringLiteral("Az orbex.txt nem írható !"), platform::MsgIcon::Critical,
-                           platform::MsgButtons::Ok, kOrbexTitle);
+        desktop.messageBox(
+            QStringLiteral("Az %1 nem írható !").arg(folder.shownName(QStringLiteral("orbex.txt"))),
+            platform::MsgIcon::Critical, platform::MsgButtons::Ok, kOrbexTitle);
         return;
     }
 

@@ -367,7 +367,7 @@ void Orbex::listament(controls::ListBox& list) {
     ++listaszam;
     QString path;
     if (writeListFile(folder_, listaszam, list.items(), path)) {
-        desktop_.messageBox(listSavedMessage(folder_, listaszam), platform::MsgIcon::Information,
+        desktop_.messageBox(listSavedMessage(path), platform::MsgIcon::Information,
                             platform::MsgButtons::Ok, kListTitle);
     } else {
         desktop_.messageBox(listFailedMessage(path), platform::MsgIcon::Critical,

@@ -158,7 +158,7 @@ void rogz7::Form_Load() {
     desktop.setBusy(false);
 
     if (archiveState_ == ArchiveContents::State::Unreadable) {
-        critical(QStringLiteral("Az ORBEX.ARH nem olvasható !"));
+        critical(unreadableArchiveMessage());
     }
     if (!contents.damagedLines.empty()) {
         reportDamagedWeeks(desktop, app_.folder().programFile(QStringLiteral("orbex.arh")),
@@ -170,6 +170,16 @@ void rogz7::Form_Load() {
 void rogz7::showEvent(QShowEvent* event) {
     controls::Form::showEvent(event);
     Text2.setFocus();
+}
+
+QString rogz7::unreadableArchiveMessage() const {
+    return QStringLiteral("Az %1 nem olvasható !")
+        .arg(app_.folder().shownName(QStringLiteral("orbex.arh")));
+}
+
+QString rogz7::saveFailedMessage(const QString& name) const {
+    return QStringLiteral("Hiba a %1 mentésekor - sikertelen mentés !")
+        .arg(app_.folder().shownName(name));
 }
 
 void rogz7::critical(const QString& text) {
@@ -426,7 +436,7 @@ void rogz7::Command3D4_Click() {
     QString refusal;
     if (archiveState_ == ArchiveContents::State::Unreadable) {
         // An empty grid must never replace a history that could not be read.
-        refusal = QStringLiteral("Az ORBEX.ARH nem olvasható !");
+        refusal = unreadableArchiveMessage();
     } else if (tooManyWeeks_) {
         refusal = QStringLiteral("Az archívum több mint 5000 hetet tartalmaz !");
     } else {
@@ -444,10 +454,10 @@ void rogz7::Command3D4_Click() {
                 case SaveResult::Saved:
                     break;
                 case SaveResult::ArchiveFailed:
-                    refusal = QStringLiteral("Hiba a ORBEX.ARH mentésekor - sikertelen mentés !");
+                    refusal = saveFailedMessage(QStringLiteral("orbex.arh"));
                     break;
                 case SaveResult::SelectionFailed:
-                    refusal = QStringLiteral("Hiba a ORBEX.OLD mentésekor - sikertelen mentés !");
+                    refusal = saveFailedMessage(QStringLiteral("orbex.old"));
                     break;
             }
         }

@@ -74,6 +74,10 @@ class rogz7 : public controls::Form {
     void connectHandlers();
     // The critical message of this window; the editor has the focus again afterwards.
     void critical(const QString& text);
+    // The messages name the files as they stand on disk ("orbex.arh", or "ORBEX.ARH" from
+    // Windows).
+    QString unreadableArchiveMessage() const;
+    QString saveFailedMessage(const QString& name) const;
     bool wholeRowSelected();
     // The highest row whose column-1 cell holds a number other than 0; 0 when there is none.
     int lastFilledRow() const;

@@ -76,8 +76,9 @@ void tetszol::Command3D3_Click() {
         case WriteResult::NoArchive:
             return;
         case WriteResult::Failed:
-            app_.desktop().messageBox(selectionWriteFailedMessage(), platform::MsgIcon::Critical,
-                                      platform::MsgButtons::Ok, QStringLiteral("ORBEX"));
+            app_.desktop().messageBox(selectionWriteFailedMessage(app_.folder()),
+                                      platform::MsgIcon::Critical, platform::MsgButtons::Ok,
+                                      QStringLiteral("ORBEX"));
             return;
         case WriteResult::Written:
             unload();

@@ -254,6 +254,10 @@ void triad::Form_Load() {
     Text7.setText(field);
 }
 
+QString triad::onDisk(const char* name) const {
+    return app_.folder().shownName(QString::fromLatin1(name));
+}
+
 void triad::showPicks() {
     Label9.forEach([this](int index, controls::Label& label) {
         const int n = app_.valasztott.get(index + 1);
@@ -369,10 +373,11 @@ void triad::Command3D2_Click() {
             Label4.setCaption(QString::number(tripletCount));
             break;
         case Regeneration::WeekNotDeleted:
-            critical(QStringLiteral("A het.txt nem törölhető - az újragenerálás elmaradt !"));
+            critical(QStringLiteral("A %1 nem törölhető - az újragenerálás elmaradt !")
+                         .arg(onDisk(tripletWeekName)));
             break;
         case Regeneration::StoreNotSaved:
-            critical(saveFailure(QString::fromLatin1(tripletStoreName)));
+            critical(saveFailure(onDisk(tripletStoreName)));
             break;
     }
 }
@@ -396,7 +401,7 @@ void triad::Command3D3_Click() {
     const std::optional<common::WeekFile> archive =
         common::readWeekFile(app_.folder().programFile(QStringLiteral("orbex.arh")));
     if (!archive) {
-        critical(QStringLiteral("Nem találom a ORBEX.ARH file-t !"));
+        critical(QStringLiteral("Nem találom a %1 file-t !").arg(onDisk("orbex.arh")));
         return;
     }
     const QStringList& lines = archive->weeks;
@@ -423,25 +428,27 @@ void triad::Command3D3_Click() {
         case FillOutcome::NothingNew:
             break;
         case FillOutcome::ArchiveBehind:
-            desktop.messageBox(QStringLiteral("Az ORBEX.ARH rövidebb, mint a het.txt szerint "
-                                              "már begenerált %1. hét !")
+            desktop.messageBox(QStringLiteral("Az %1 rövidebb, mint a %2 szerint "
+                                              "már begenerált %3. hét !")
+                                       .arg(onDisk("orbex.arh"), onDisk(tripletWeekName))
                                        .arg(w) +
                                    QChar(u'\r') + regenerate,
                                MsgIcon::Exclamation, MsgButtons::Ok, kSoftTitle);
             break;
         case FillOutcome::StoreAhead:
-            critical(QStringLiteral("A számhármas állomány és a het.txt nem egyezik !") +
+            critical(QStringLiteral("A számhármas állomány és a %1 nem egyezik !")
+                         .arg(onDisk(tripletWeekName)) +
                      QChar(u'\r') + regenerate);
             break;
         case FillOutcome::StoreUnreadable:
             critical(QStringLiteral("Hiba a %1 olvasásakor - a begenerálás elmaradt !")
-                         .arg(QString::fromLatin1(tripletStoreName)));
+                         .arg(onDisk(tripletStoreName)));
             break;
         case FillOutcome::StoreNotSaved:
-            critical(saveFailure(QString::fromLatin1(tripletStoreName)));
+            critical(saveFailure(onDisk(tripletStoreName)));
             break;
         case FillOutcome::WeekNotSaved:
-            critical(saveFailure(QString::fromLatin1(tripletWeekName)));
+            critical(saveFailure(onDisk(tripletWeekName)));
             break;
     }
 }

@@ -98,6 +98,8 @@ class triad : public controls::Form {
     void critical(const QString& text);
     // Label9 from valasztott: slot i + 1 in element i.
     void showPicks();
+    // A file of the folder as the messages name it: as it stands on disk.
+    QString onDisk(const char* name) const;
 
     Orbex& app_;
 };

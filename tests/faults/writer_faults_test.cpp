@@ -152,8 +152,8 @@ std::vector<Writer> writers() {
                      },
                      [](Session& s) { s.orbex().rogz7Form().Command3D4_Click(); },
                      [](const Message& m) {
-                         return exactly("Hiba a ORBEX.ARH mentésekor - sikertelen mentés !")(m) ||
-                                exactly("Hiba a ORBEX.OLD mentésekor - sikertelen mentés !")(m);
+                         return exactly("Hiba a orbex.arh mentésekor - sikertelen mentés !")(m) ||
+                                exactly("Hiba a orbex.old mentésekor - sikertelen mentés !")(m);
                      }});
 
     const auto narrowingFixture = [](Session& s) {
@@ -165,7 +165,7 @@ std::vector<Writer> writers() {
                      {"orbex.old"},
                      narrowingFixture,
                      [](Session& s) { s.orbex().kenostaForm().teljes_Click(); },
-                     exactly(orbex::selectionWriteFailedMessage())});
+                     exactly("Az orbex.old nem írható !")});
     table.push_back({"NarrowingFirstWeeks",
                      {"orbex.old"},
                      narrowingFixture,
@@ -173,7 +173,7 @@ std::vector<Writer> writers() {
                          s.desktop.answerInput("350");
                          s.orbex().kenostaForm().elso_Click();
                      },
-                     exactly(orbex::selectionWriteFailedMessage())});
+                     exactly("Az orbex.old nem írható !")});
 
     table.push_back({"ElfogadChosenWeeks",
                      {"orbex.old"},
@@ -190,7 +190,7 @@ std::vector<Writer> writers() {
                          };
                          s.orbex().kenostaForm().tetszov_Click();
                      },
-                     exactly(orbex::selectionWriteFailedMessage())});
+                     exactly("Az orbex.old nem írható !")});
 
     table.push_back({"StartWorkingDraws",
                      {"orbex.txt"},

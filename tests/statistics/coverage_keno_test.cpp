@@ -188,7 +188,7 @@ TEST_F(KENOTest, KilepThatCannotWriteSaysSoAndStillHides) {
     QDir(temp.path()).mkdir("huzas.txt");
     window.Command3D3_Click();
     ASSERT_EQ(desktop.messages().size(), 1u);
-    EXPECT_EQ(desktop.messages()[0].text, "Hiba a HUZAS.TXT mentésekor - sikertelen mentés !");
+    EXPECT_EQ(desktop.messages()[0].text, "Hiba a huzas.txt mentésekor - sikertelen mentés !");
     EXPECT_EQ(desktop.messages()[0].icon, platform::MsgIcon::Critical);
     EXPECT_EQ(desktop.messages()[0].title, "Kesmar-Soft/2010");
     EXPECT_FALSE(window.isVisible());

@@ -35,7 +35,7 @@ TEST_F(KeyFileTest, CreateAskesThenWritesTheMarkedNumbers) {
     EXPECT_FALSE(temp.exists("ykulcs.txt"));
     ASSERT_EQ(desktop.messages().size(), 1u);
     const auto question = desktop.messages()[0];
-    EXPECT_EQ(question.text, "YKULCS.TXT állomány megnyitása, a kijelöltek kiírása !");
+    EXPECT_EQ(question.text, "ykulcs.txt állomány megnyitása, a kijelöltek kiírása !");
     EXPECT_EQ(question.icon, platform::MsgIcon::Question);
     EXPECT_EQ(question.buttons, platform::MsgButtons::OkCancel);
     EXPECT_EQ(question.title, "Kesmar-Soft/2010");
@@ -67,12 +67,20 @@ TEST_F(KeyFileTest, AppendCreatesAMissingFileAndCountShowsTheLines) {
     w.Command3D15_Click();
     w.Command3D16_Click();
     ASSERT_EQ(desktop.messages().size(), 1u);
-    EXPECT_EQ(desktop.messages()[0].text, "YKULCS.TXT  3 db. !");
+    EXPECT_EQ(desktop.messages()[0].text, "ykulcs.txt  3 db. !");
     EXPECT_EQ(desktop.messages()[0].buttons, platform::MsgButtons::Ok);
 
     temp.writeFile("ykulcs.txt", QByteArray());
     w.Command3D16_Click();
-    EXPECT_EQ(desktop.messageTexts().last(), "YKULCS.TXT  0 db. !");
+    EXPECT_EQ(desktop.messageTexts().last(), "ykulcs.txt  0 db. !");
+
+    // A key file carried over from Windows is the one written, and the messages name it so.
+    temp.remove("ykulcs.txt");
+    temp.writeLines("YKULCS.TXT", {"01 "});
+    w.Command3D15_Click();
+    w.Command3D16_Click();
+    EXPECT_EQ(desktop.messageTexts().last(), "YKULCS.TXT  2 db. !");
+    EXPECT_EQ(temp.readFile("YKULCS.TXT"), QByteArray("01 \r\n03 \r\n"));
 }
 
 TEST_F(KeyFileTest, ViewerDeletesTheSelectedLineFromTheFile) {
@@ -94,7 +102,7 @@ TEST_F(KeyFileTest, ViewerDeletesTheSelectedLineFromTheFile) {
     }
     EXPECT_EQ(temp.readFile("xkulcs.txt"), QByteArray());
     w.Command3D16_Click();
-    EXPECT_EQ(desktop.messageTexts().last(), "XKULCS.TXT  0 db. !");
+    EXPECT_EQ(desktop.messageTexts().last(), "xkulcs.txt  0 db. !");
 
     w.List4_DblClick();
     EXPECT_FALSE(w.List4.isVisibleTo(&w));
@@ -136,10 +144,10 @@ TEST_F(KeyFileTest, AFileThatCannotBeWrittenIsSaidAndKeepsItsLines) {
     QDir(temp.path()).mkdir("ykulcs.txt");
     w.Command3D14_Click();
     w.Command3D15_Click();
-    const QString failed = "Hiba a YKULCS.TXT mentésekor - sikertelen mentés !";
+    const QString failed = "Hiba a ykulcs.txt mentésekor - sikertelen mentés !";
     EXPECT_EQ(
         desktop.messageTexts(),
-        QStringList({"YKULCS.TXT állomány megnyitása, a kijelöltek kiírása !", failed, failed}));
+        QStringList({"ykulcs.txt állomány megnyitása, a kijelöltek kiírása !", failed, failed}));
     EXPECT_EQ(desktop.messages().back().icon, platform::MsgIcon::Critical);
     EXPECT_EQ(desktop.messages().back().title, "Kesmar-Soft/2010");
 
@@ -170,7 +178,7 @@ TEST_F(KeyFileTest, TheTicketWritesItsPoolNumbersOnly) {
     w.Command3D2_Click(3);
     w.Command3D14_Click();
     EXPECT_EQ(desktop.messageTexts(),
-              QStringList({"XKULCS.TXT állomány megnyitása, a kijelöltek kiírása !"}));
+              QStringList({"xkulcs.txt állomány megnyitása, a kijelöltek kiírása !"}));
     EXPECT_EQ(temp.readFile("xkulcs.txt"), QByteArray("03 12 \r\n"));
 }
 

@@ -87,8 +87,8 @@ TEST_P(FullDisk, FilesStayAndTheFailureIsShown) {
     EXPECT_EQ(snapshot(), before);
 }
 
-const QString kArchiveFailed = QStringLiteral("Hiba a ORBEX.ARH mentésekor - sikertelen mentés !");
-const QString kSelectionFailed = QStringLiteral("Az ORBEX.OLD nem írható !");
+const QString kArchiveFailed = QStringLiteral("Hiba a orbex.arh mentésekor - sikertelen mentés !");
+const QString kSelectionFailed = QStringLiteral("Az orbex.old nem írható !");
 
 // "Rögzít" on the archive as loaded; whether the editor stayed open.
 QString rogzit(FullDisk& t) {

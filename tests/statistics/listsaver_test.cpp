@@ -25,8 +25,8 @@ TEST_F(OrbexRun, LSavesTheListAndReportsItsName) {
     main().List9_KeyPress(QLatin1Char('L'));
     ASSERT_EQ(desktop.messages().size(), 1u);
     const auto message = desktop.messages()[0];
-    EXPECT_EQ(message.text, "A mentés az " + QDir::toNativeSeparators(temp.path()) +
-                                QDir::separator() + "LISTA001.TXT file-ba történt !");
+    EXPECT_EQ(message.text, "A mentés az " + QDir::toNativeSeparators(temp.path("lista001.txt")) +
+                                " file-ba történt !");
     EXPECT_EQ(message.icon, platform::MsgIcon::Information);
     EXPECT_EQ(message.title, std::optional<QString>("Kesmar-Soft/2010"));
     // Code page 1250 (ő is 0xF5), each line exactly as shown, CR LF after it.
@@ -42,7 +42,14 @@ TEST_F(OrbexRun, EverySaveTakesTheNextNumberAndAnEmptyListGivesAnEmptyFile) {
     EXPECT_TRUE(temp.exists("lista010.txt"));
     EXPECT_EQ(temp.readFile("lista010.txt"), QByteArray());
     EXPECT_EQ(desktop.messages().size(), 10u);
-    EXPECT_TRUE(desktop.messageTexts().last().contains("LISTA010.TXT"));
+    EXPECT_TRUE(desktop.messageTexts().last().endsWith("/lista010.txt file-ba történt !"));
+
+    // A list file carried over from Windows is rewritten under its own name, and named so.
+    temp.writeFile("LISTA011.TXT", "old\r\n");
+    main().List9_KeyPress(QLatin1Char('L'));
+    EXPECT_TRUE(desktop.messageTexts().last().endsWith("/LISTA011.TXT file-ba történt !"));
+    EXPECT_EQ(temp.readFile("LISTA011.TXT"), QByteArray());
+    EXPECT_FALSE(temp.exists("lista011.txt"));
 }
 
 TEST_F(OrbexRun, OtherKeysSaveNothing) {
@@ -93,7 +100,7 @@ TEST_F(OrbexRun, ListNumberingStartsAgainWithEveryRun) {
     run.kenostaForm().List4_KeyPress(QLatin1Char('L'));
     EXPECT_EQ(run.listaszam, 1);
     ASSERT_EQ(second.messageTexts().size(), 1);
-    EXPECT_TRUE(second.messageTexts()[0].contains("LISTA001.TXT"));
+    EXPECT_TRUE(second.messageTexts()[0].contains("lista001.txt"));
 }
 
 }  // namespace

@@ -520,8 +520,9 @@ TEST_F(Rogz7, AnArchiveThatCannotBeSavedWholeIsNeverOverwritten) {
 
     // An archive that exists but cannot be read: a message at loading, no save.
     desktop.clearCalls();
+    // The messages name it as it stands on disk.
     temp.remove("orbex.arh");
-    QDir(temp.path()).mkpath("orbex.arh/inside");
+    QDir(temp.path()).mkpath("ORBEX.ARH/inside");
     rogz7& unreadable = open();
     EXPECT_EQ(messageTexts(), QStringList{"Az ORBEX.ARH nem olvasható !"});
     EXPECT_EQ(unreadable.Grid1.cellText(1, 1), "");
@@ -542,7 +543,7 @@ TEST_F(Rogz7, AFailedWriteKeepsTheFilesAndTheWindow) {
     temp.remove("orbex.arh");
     QDir(temp.path()).mkpath("orbex.arh/inside");
     w.Command3D4_Click();
-    EXPECT_EQ(messageTexts(), QStringList{"Hiba a ORBEX.ARH mentésekor - sikertelen mentés !"});
+    EXPECT_EQ(messageTexts(), QStringList{"Hiba a orbex.arh mentésekor - sikertelen mentés !"});
     EXPECT_EQ(temp.readFile("orbex.old"), bytes({"old"}));
     EXPECT_EQ(app->rogz7IfLoaded(), &w);
     EXPECT_EQ(w.Grid1.cellText(2, 1), "2");
@@ -556,7 +557,7 @@ TEST_F(Rogz7, AFailedWriteKeepsTheFilesAndTheWindow) {
     QDir(temp.path()).mkpath("orbex.old/inside");
     rogz7& again = open();
     again.Command3D4_Click();
-    EXPECT_EQ(messageTexts(), QStringList{"Hiba a ORBEX.OLD mentésekor - sikertelen mentés !"});
+    EXPECT_EQ(messageTexts(), QStringList{"Hiba a orbex.old mentésekor - sikertelen mentés !"});
     EXPECT_EQ(temp.readFile("orbex.arh"), archive);
     EXPECT_EQ(app->rogz7IfLoaded(), &again);
     again.Command3D5_Click();
@@ -578,7 +579,7 @@ TEST_F(Rogz7, AReadOnlyFolderKeepsBothFiles) {
     if (writable) {
         GTEST_SKIP() << "permissions do not bind this user";
     }
-    EXPECT_EQ(messageTexts(), QStringList{"Hiba a ORBEX.ARH mentésekor - sikertelen mentés !"});
+    EXPECT_EQ(messageTexts(), QStringList{"Hiba a orbex.arh mentésekor - sikertelen mentés !"});
     EXPECT_EQ(temp.readFile("orbex.arh"), archive);
     EXPECT_EQ(temp.readFile("orbex.old"), bytes({"old"}));
     EXPECT_EQ(app->rogz7IfLoaded(), &w);

@@ -203,7 +203,7 @@ TEST_F(Szukit, MissingOrEmptyArchiveAndFailedWrites) {
     const auto messages = desktop.messages();
     ASSERT_EQ(messages.size(), 2u);
     for (const auto& message : messages) {
-        EXPECT_EQ(message.text, "Az ORBEX.OLD nem írható !");
+        EXPECT_EQ(message.text, "Az orbex.old nem írható !");
         EXPECT_EQ(message.icon, platform::MsgIcon::Critical);
         EXPECT_EQ(message.title, "ORBEX");
     }

@@ -117,7 +117,7 @@ TEST_F(Tetszol, CountFollowsTheArchiveAtEveryPaint) {
         temp.remove("orbex.old");
         QDir(temp.path()).mkpath("orbex.old/inside");
         w.Command3D3_Click();
-        EXPECT_EQ(desktop.messageTexts(), QStringList{"Az ORBEX.OLD nem írható !"});
+        EXPECT_EQ(desktop.messageTexts(), QStringList{"Az orbex.old nem írható !"});
         EXPECT_EQ(app->tetszolIfLoaded(), &w);
         QDir(temp.path("orbex.old")).removeRecursively();
         w.Command3D3_Click();

@@ -212,7 +212,7 @@ TEST_F(Triad, FillRefusals) {
     desktop.clearCalls();
     const QByteArray empty = temp.readFile("orbex3.txt");
     fill();  // no orbex.arh: the program goes on, with every window as it was
-    EXPECT_EQ(desktop.messageTexts().last(), "Nem találom a ORBEX.ARH file-t !");
+    EXPECT_EQ(desktop.messageTexts().last(), "Nem találom a orbex.arh file-t !");
     EXPECT_EQ(desktop.messages().back().icon, MsgIcon::Critical);
     EXPECT_EQ(window().Label3.caption(), "1");
     EXPECT_FALSE(desktop.endCalled());
@@ -511,7 +511,7 @@ TEST_F(TriadFaults, ArchiveShorterThanHetTxtGivesOneNotice) {
     ASSERT_EQ(desktop.messages().size(), 2u);
     EXPECT_EQ(desktop.messages()[1].icon, MsgIcon::Exclamation);
     EXPECT_EQ(desktop.messages()[1].text,
-              "Az ORBEX.ARH rövidebb, mint a het.txt szerint már begenerált 5. hét !\rIndítsa "
+              "Az orbex.arh rövidebb, mint a het.txt szerint már begenerált 5. hét !\rIndítsa "
               "először az *Ujragenerálást*, majd a begenerálást !");
     EXPECT_EQ(temp.readFile("orbex3.txt"), store);
     EXPECT_EQ(temp.readFile("het.txt"), "5\r\n");

@@ -32,10 +32,9 @@ std::optional<QStringList> readListFile(const QString& path) {
     return fields;
 }
 
-QString listSavedMessage(const platform::UserFolder& folder, int n) {
-    return QStringLiteral("A mentés az ") + QDir::toNativeSeparators(folder.path()) +
-           QDir::separator() + QStringLiteral("LISTA") + common::formaz(n, QStringLiteral("000")) +
-           QStringLiteral(".TXT file-ba történt !");
+QString listSavedMessage(const QString& path) {
+    return QStringLiteral("A mentés az ") + QDir::toNativeSeparators(path) +
+           QStringLiteral(" file-ba történt !");
 }
 
 QString listFailedMessage(const QString& path) {

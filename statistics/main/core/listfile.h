@@ -30,9 +30,9 @@ bool writeListFile(const platform::UserFolder& folder, int n, const QStringList&
 // order, up to the first read that fails. nullopt when the file cannot be opened.
 std::optional<QStringList> readListFile(const QString& path);
 
-// The report of a save: the success text names the file as the program's table spells it (capitals,
-// the program folder and the platform's separator); the failure text names the file written.
-QString listSavedMessage(const platform::UserFolder& folder, int n);
+// The report of a save; both texts name the file as it stands on disk, with the platform's
+// separators.
+QString listSavedMessage(const QString& path);
 QString listFailedMessage(const QString& path);
 
 }  // namespace orbex

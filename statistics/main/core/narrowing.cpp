@@ -25,8 +25,8 @@ QString selectionPath(const platform::UserFolder& folder) {
     return folder.programFile(QStringLiteral("orbex.old"));
 }
 
-void reportFailure(platform::Desktop& desktop) {
-    desktop.messageBox(selectionWriteFailedMessage(), platform::MsgIcon::Critical,
+void reportFailure(const platform::UserFolder& folder, platform::Desktop& desktop) {
+    desktop.messageBox(selectionWriteFailedMessage(folder), platform::MsgIcon::Critical,
                        platform::MsgButtons::Ok, QStringLiteral("ORBEX"));
 }
 
@@ -80,7 +80,7 @@ void narrowRange(const platform::UserFolder& folder, platform::Desktop& desktop,
         return;
     }
     if (writeRange(folder, range->first, range->second) == WriteResult::Failed) {
-        reportFailure(desktop);
+        reportFailure(folder, desktop);
     }
 }
 
@@ -110,7 +110,7 @@ void narrowTeljes(const platform::UserFolder& folder, platform::Desktop& desktop
     const QString old = selectionPath(folder);
     platform::setNormalAttributes(old);
     if (!platform::copyFileOverwrite(arh, old)) {
-        reportFailure(desktop);
+        reportFailure(folder, desktop);
     }
 }
 
@@ -185,8 +185,8 @@ WriteResult writeListed(const platform::UserFolder& folder, const QStringList& i
     });
 }
 
-QString selectionWriteFailedMessage() {
-    return QStringLiteral("Az ORBEX.OLD nem írható !");
+QString selectionWriteFailedMessage(const platform::UserFolder& folder) {
+    return QStringLiteral("Az %1 nem írható !").arg(folder.shownName(QStringLiteral("orbex.old")));
 }
 
 }  // namespace orbex

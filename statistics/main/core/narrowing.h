@@ -45,6 +45,6 @@ QString tetszolItem(const QString& typed, int archivdb);
 WriteResult writeListed(const platform::UserFolder& folder, const QStringList& items);
 
 // The message of a failed write of orbex.old.
-QString selectionWriteFailedMessage();
+QString selectionWriteFailedMessage(const platform::UserFolder& folder);
 
 }  // namespace orbex
