@@ -151,6 +151,12 @@ void Form::centre() {
          area.y() + (area.height() - outer.height()) / 2);
 }
 
+void Form::showModeless() {
+    show();
+    raise();
+    activateWindow();
+}
+
 void Form::setNoCloseBox(bool noCloseBox) {
     noCloseBox_ = noCloseBox;
     const bool wasVisible = isVisible();

@@ -60,6 +60,9 @@ class Form : public QWidget {
     // Centres the window on its screen.
     void centre();
 
+    // Shows the window modeless; when it is already shown, brings it to the front.
+    void showModeless();
+
     // No close box and no system menu; the window manager's close then hides the window
     // unless a custom handler is set.
     void setNoCloseBox(bool noCloseBox);

@@ -68,12 +68,6 @@ void nyeroszam::Text1_DblClick() {
     textChanged_ = true;
 }
 
-void nyeroszam::showModeless() {
-    show();
-    raise();
-    activateWindow();
-}
-
 void nyeroszam::showModal(platform::Desktop& desktop) {
     if (isVisible()) {
         hide();

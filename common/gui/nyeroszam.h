@@ -37,8 +37,6 @@ class nyeroszam : public controls::Form {
     // Empties the text.
     void Text1_DblClick();
 
-    // Shows the window modeless; when it is already shown, brings it to the front.
-    void showModeless();
     // Shows the window modally through the desktop, hiding a modeless show of it first.
     void showModal(platform::Desktop& desktop);
 

@@ -153,12 +153,6 @@ void interval::Form_Load() {
     List1.setFocus();
 }
 
-void interval::showModeless() {
-    show();
-    raise();
-    activateWindow();
-}
-
 void interval::Command3D4_Click() {
     if (!common::isNumeric(Text4.text())) {
         return;

@@ -69,9 +69,6 @@ class interval : public controls::Form {
     void Text4_DblClick();
     void Text5_DblClick();
 
-    // Shows the window modeless; when it is already shown, brings it to the front.
-    void showModeless();
-
   protected:
     void Form_Paint(QPainter& painter) override;
 

@@ -103,12 +103,6 @@ void szamveg::Form_Load() {
     Text3.setText(QStringLiteral("0"));
 }
 
-void szamveg::showModeless() {
-    show();
-    raise();
-    activateWindow();
-}
-
 void szamveg::Command1_Click() {
     const QString text = Text3.text();
     if (!common::isNumeric(text) || common::ertek(text) < 0) {

@@ -48,9 +48,6 @@ class szamveg : public controls::Form {
     void Text2_DblClick();
     void Text3_DblClick();
 
-    // Shows the window modeless; when it is already shown, brings it to the front.
-    void showModeless();
-
   protected:
     void Form_Paint(QPainter& painter) override;
 

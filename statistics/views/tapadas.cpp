@@ -41,12 +41,6 @@ void tapadas::Form_Load() {
     }
 }
 
-void tapadas::showModeless() {
-    show();
-    raise();
-    activateWindow();
-}
-
 void tapadas::Command3D1_Click() {
     unload();
 }

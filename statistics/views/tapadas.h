@@ -26,9 +26,6 @@ class tapadas : public controls::Form {
     void Command3D1_Click();
     void Form_DblClick() override;
 
-    // Shows the window modeless; when it is already shown, brings it to the front.
-    void showModeless();
-
   private:
     Orbex& app_;
 };
