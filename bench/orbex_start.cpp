@@ -5,8 +5,8 @@
 #include "platform/files.h"
 #include "platform/qtdesktop.h"
 #include "platform/textfile.h"
+#include "statistics/app/orbex.h"
 #include "statistics/main/kenosta.h"
-#include "statistics/main/orbex.h"
 
 #include <QTemporaryDir>
 

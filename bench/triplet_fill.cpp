@@ -2,7 +2,7 @@
 // the "Triádok gen." button of the triplet window, and the full-store queries.
 #include "bench/qtmain.h"
 #include "platform/recordfile.h"
-#include "statistics/main/orbex.h"
+#include "statistics/app/orbex.h"
 #include "statistics/triplets/core/queries.h"
 #include "statistics/triplets/core/store.h"
 #include "statistics/triplets/triad.h"

@@ -3,8 +3,8 @@
 #include "common/draws.h"
 #include "fuzz/support.h"
 #include "platform/cp1250.h"
+#include "statistics/app/core/tables.h"
 #include "statistics/main/core/start.h"
-#include "statistics/main/core/tables.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // List files: what a list box saves with "L" and the evaluation window loads back.
 #include "fuzz/support.h"
 #include "platform/cp1250.h"
+#include "statistics/app/core/listfile.h"
 #include "statistics/coverage/core/ticket.h"
-#include "statistics/main/core/listfile.h"
 
 #include <cstddef>
 #include <cstdint>

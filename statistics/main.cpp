@@ -3,7 +3,7 @@
 #include "platform/qtdesktop.h"
 #include "platform/qttranslations.h"
 #include "platform/userfolder.h"
-#include "statistics/main/orbex.h"
+#include "statistics/app/orbex.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -8,10 +8,10 @@
 #include "platform/desktop.h"
 #include "platform/files.h"
 #include "platform/textfile.h"
+#include "statistics/app/orbex.h"
+#include "statistics/app/pictures.h"
 #include "statistics/coverage/core/keyfile.h"
-#include "statistics/coverage/pictures.h"
 #include "statistics/main/kenosta.h"
-#include "statistics/main/orbex.h"
 
 #include <QFileInfo>
 #include <QMouseEvent>

@@ -3,8 +3,8 @@
 #include "controls/form.h"
 #include "controls/listbox.h"
 #include "platform/desktop.h"
+#include "statistics/app/orbex.h"
 #include "statistics/coverage/core/keyfile.h"
-#include "statistics/main/orbex.h"
 
 #include <Qt>
 

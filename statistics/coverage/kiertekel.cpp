@@ -8,11 +8,11 @@
 #include "controls/twips.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
+#include "statistics/app/core/listfile.h"
+#include "statistics/app/orbex.h"
+#include "statistics/app/pictures.h"
 #include "statistics/coverage/core/coverage.h"
 #include "statistics/coverage/core/keyfile.h"
-#include "statistics/coverage/pictures.h"
-#include "statistics/main/core/listfile.h"
-#include "statistics/main/orbex.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -10,9 +10,9 @@
 #include "controls/picturebox.h"
 #include "controls/textbox.h"
 #include "platform/clock.h"
+#include "statistics/app/core/tables.h"
 #include "statistics/coverage/core/ticket.h"
 #include "statistics/coverage/keyfilecommands.h"
-#include "statistics/main/core/tables.h"
 
 #include <QChar>
 #include <QFrame>

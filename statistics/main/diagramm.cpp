@@ -1,7 +1,7 @@
 #include "statistics/main/diagramm.h"
 
 #include "controls/twips.h"
-#include "statistics/main/orbex.h"
+#include "statistics/app/orbex.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -9,12 +9,13 @@
 #include "controls/fitfont.h"
 #include "controls/twips.h"
 #include "platform/desktop.h"
+#include "statistics/app/orbex.h"
 #include "statistics/main/core/archive.h"
 #include "statistics/main/core/frequency.h"
 #include "statistics/main/core/lifepath.h"
+#include "statistics/main/core/narrowing.h"
 #include "statistics/main/core/start.h"
 #include "statistics/main/info.h"
-#include "statistics/main/orbex.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -399,19 +400,19 @@ void kenosta::rogzites_Click() {
 }
 
 void kenosta::teljes_Click() {
-    app_.szukit(Orbex::Szukites::Teljes);
+    narrowTeljes(app_.folder(), app_.desktop());
 }
 
 void kenosta::elso_Click() {
-    app_.szukit(Orbex::Szukites::Elso);
+    narrowElso(app_.folder(), app_.desktop());
 }
 
 void kenosta::utolso_Click() {
-    app_.szukit(Orbex::Szukites::Utolso);
+    narrowUtolso(app_.folder(), app_.desktop());
 }
 
 void kenosta::tolig_Click() {
-    app_.szukit(Orbex::Szukites::Tolig);
+    narrowTolig(app_.folder(), app_.desktop());
 }
 
 void kenosta::tetszov_Click() {

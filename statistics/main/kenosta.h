@@ -10,7 +10,7 @@
 #include "controls/optionbutton.h"
 #include "controls/spinbutton.h"
 #include "controls/textbox.h"
-#include "statistics/main/core/tables.h"
+#include "statistics/app/core/tables.h"
 
 #include <QChar>
 #include <QFrame>

@@ -2,9 +2,9 @@
 
 #include "controls/twips.h"
 #include "platform/desktop.h"
+#include "statistics/app/orbex.h"
 #include "statistics/main/core/archive.h"
 #include "statistics/main/core/narrowing.h"
-#include "statistics/main/orbex.h"
 
 namespace orbex {
 

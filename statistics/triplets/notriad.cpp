@@ -3,7 +3,7 @@
 #include "common/gui/kozepre.h"
 #include "common/numbers.h"
 #include "controls/twips.h"
-#include "statistics/main/orbex.h"
+#include "statistics/app/orbex.h"
 #include "statistics/triplets/core/gridcount.h"
 #include "statistics/triplets/triad.h"
 

@@ -9,7 +9,7 @@
 #include "platform/desktop.h"
 #include "platform/recordfile.h"
 #include "platform/textfile.h"
-#include "statistics/main/orbex.h"
+#include "statistics/app/orbex.h"
 #include "statistics/triplets/core/queries.h"
 #include "statistics/triplets/core/ranking.h"
 #include "statistics/triplets/core/searches.h"

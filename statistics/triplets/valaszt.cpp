@@ -4,8 +4,8 @@
 #include "common/numbers.h"
 #include "controls/twips.h"
 #include "platform/desktop.h"
-#include "statistics/coverage/pictures.h"
-#include "statistics/main/orbex.h"
+#include "statistics/app/orbex.h"
+#include "statistics/app/pictures.h"
 #include "statistics/triplets/triad.h"
 
 #include <QStyle>

@@ -6,7 +6,7 @@
 #include "common/numbers.h"
 #include "controls/twips.h"
 #include "platform/desktop.h"
-#include "statistics/main/orbex.h"
+#include "statistics/app/orbex.h"
 #include "statistics/views/core/interval.h"
 #include "statistics/views/intot.h"
 #include "statistics/views/szamveg.h"

@@ -5,7 +5,7 @@
 #include "controls/columns.h"
 #include "controls/twips.h"
 #include "platform/desktop.h"
-#include "statistics/main/orbex.h"
+#include "statistics/app/orbex.h"
 #include "statistics/views/core/kihagy.h"
 
 #include <QFontMetrics>

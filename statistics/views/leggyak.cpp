@@ -3,7 +3,7 @@
 #include "common/draws.h"
 #include "common/numbers.h"
 #include "platform/desktop.h"
-#include "statistics/main/orbex.h"
+#include "statistics/app/orbex.h"
 #include "statistics/views/core/leggyak.h"
 
 #include <QIcon>

@@ -5,7 +5,7 @@
 #include "common/numbers.h"
 #include "controls/twips.h"
 #include "platform/desktop.h"
-#include "statistics/main/orbex.h"
+#include "statistics/app/orbex.h"
 #include "statistics/views/core/parok.h"
 
 #include <QPainter>

@@ -3,7 +3,7 @@
 #include "common/gui/outliness.h"
 #include "common/numbers.h"
 #include "controls/twips.h"
-#include "statistics/main/orbex.h"
+#include "statistics/app/orbex.h"
 #include "statistics/views/core/interval.h"
 #include "statistics/views/core/szamveg.h"
 

@@ -2,7 +2,7 @@
 
 #include "common/draws.h"
 #include "controls/twips.h"
-#include "statistics/main/orbex.h"
+#include "statistics/app/orbex.h"
 #include "statistics/views/core/tapad.h"
 
 #include <QFont>

@@ -3,7 +3,7 @@
 #include "common/gui/nyeroszam.h"
 #include "controls/columns.h"
 #include "controls/twips.h"
-#include "statistics/main/orbex.h"
+#include "statistics/app/orbex.h"
 #include "statistics/views/core/drawmap.h"
 
 namespace orbex {

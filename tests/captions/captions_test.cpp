@@ -3,9 +3,9 @@
 
 #include "tests/captions/captioncheck.h"
 
+#include "statistics/app/orbex.h"
 #include "statistics/coverage/KENO.h"
 #include "statistics/main/kenosta.h"
-#include "statistics/main/orbex.h"
 #include "statistics/triplets/triad.h"
 #include "statistics/views/interval.h"
 #include "statistics/views/intot.h"

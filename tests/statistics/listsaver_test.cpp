@@ -1,5 +1,5 @@
 #include "orbex_fixture.h"
-#include "statistics/main/core/listfile.h"
+#include "statistics/app/core/listfile.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "statistics/app/orbex.h"
 #include "statistics/main/kenosta.h"
-#include "statistics/main/orbex.h"
 #include "tests/support/scripteddesktop.h"
 #include "tests/support/tempprogramfolder.h"
 

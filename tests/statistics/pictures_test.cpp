@@ -1,4 +1,4 @@
-#include "statistics/coverage/pictures.h"
+#include "statistics/app/pictures.h"
 #include "tests/support/tempprogramfolder.h"
 
 #include <gtest/gtest.h>

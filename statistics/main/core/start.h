@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/draws.h"
-#include "statistics/main/core/tables.h"
+#include "statistics/app/core/tables.h"
 
 #include <QString>
 #include <QStringList>

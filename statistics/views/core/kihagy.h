@@ -1,6 +1,6 @@
 #pragma once
 
-#include "statistics/main/core/tables.h"
+#include "statistics/app/core/tables.h"
 
 #include <QString>
 #include <QStringList>

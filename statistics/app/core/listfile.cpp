@@ -1,4 +1,4 @@
-#include "statistics/main/core/listfile.h"
+#include "statistics/app/core/listfile.h"
 
 #include "common/numbers.h"
 #include "platform/files.h"

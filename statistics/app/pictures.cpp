@@ -1,4 +1,4 @@
-#include "statistics/coverage/pictures.h"
+#include "statistics/app/pictures.h"
 
 #include <QDir>
 #include <QFileInfo>
