@@ -49,7 +49,7 @@ void notriad::Form_Load() {
     const int kind = app_.notriadlista;
     QStringList rows;
     double mainNumber = 0;
-    if (triad* window = app_.triadIfLoaded()) {
+    if (triad* window = app_.loaded<triad>()) {
         if (kind == 3) {
             rows = window->List3.items();
             mainNumber = common::ertek(window->Text2.text());

@@ -279,7 +279,7 @@ void triad::SSCommand1_Click() {
 }
 
 void triad::Form_DblClick() {
-    app_.nyeroszamForm().showModeless();
+    app_.showModeless<common::nyeroszam>();
 }
 
 void triad::Form_Paint(QPainter& painter) {
@@ -313,7 +313,7 @@ void triad::Command3D3_MouseMove() {
 
 void triad::Command1_Click() {
     Label9.forEach([](int, controls::Label& label) { label.setCaption(QString()); });
-    app_.showValaszt();
+    app_.showModeless<valaszt>();
     update();
 }
 
@@ -337,12 +337,12 @@ void triad::List2_DblClick() {
 
 void triad::List3_DblClick() {
     app_.notriadlista = 3;
-    app_.showNotriad();
+    app_.showModeless<notriad>();
 }
 
 void triad::List5_DblClick() {
     app_.notriadlista = 5;
-    app_.showNotriad();
+    app_.showModeless<notriad>();
 }
 
 void triad::List_KeyPress(controls::ListBox& list, QChar key) {

@@ -75,7 +75,7 @@ void valaszt::Form_Load() {
 }
 
 void valaszt::Form_Click() {
-    app_.nyeroszamForm().showModeless();
+    app_.showModeless<common::nyeroszam>();
 }
 
 QPixmap valaszt::markPicture() const {
@@ -145,7 +145,7 @@ void valaszt::Command3D3_Click() {
 }
 
 void valaszt::Command1_Click() {
-    triad* window = app_.triadIfLoaded();
+    triad* window = app_.loaded<triad>();
     int k = 0;
     for (int n = 1; n <= 35; ++n) {
         if (jelolt[static_cast<std::size_t>(n)] != 1) {

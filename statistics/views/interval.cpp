@@ -225,25 +225,25 @@ void interval::Text5_LostFocus() {
 }
 
 void interval::Command3D5_Click() {
-    intot& window = app_.intotForm();
+    intot& window = app_.form<intot>();
     app_.desktop().showModal(window);
     // The modal show ends when the window goes; a window merely hidden is unloaded too, so
     // that the next showing reads the minimum and the draws again.
-    if (intot* open = app_.intotIfLoaded()) {
+    if (intot* open = app_.loaded<intot>()) {
         open->unload();
     }
 }
 
 void interval::Command3D6_Click() {
-    app_.szamvegForm().showModeless();
+    app_.showModeless<szamveg>();
 }
 
 void interval::Command3D7_Click() {
-    app_.tapadasForm().showModeless();
+    app_.showModeless<tapadas>();
 }
 
 void interval::Form_DblClick() {
-    app_.nyeroszamForm().showModeless();
+    app_.showModeless<common::nyeroszam>();
 }
 
 void interval::Command3D3_Click() {

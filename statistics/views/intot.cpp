@@ -179,7 +179,7 @@ void intot::connectHandlers() {
 
 void intot::Form_Load() {
     // The minimum is the decade interval window's, which opens this one; "1" is its default.
-    const interval* owner = app_.intervalIfLoaded();
+    const interval* owner = app_.loaded<interval>();
     const double minimum =
         common::ertek(owner != nullptr ? owner->Text5.text() : QStringLiteral("1"));
     List1.clear();

@@ -168,7 +168,7 @@ void parok::Form_Load() {
 }
 
 void parok::Form_DblClick() {
-    app_.nyeroszamForm().showModeless();
+    app_.showModeless<common::nyeroszam>();
 }
 
 void parok::Command3D2_Click() {

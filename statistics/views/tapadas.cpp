@@ -46,7 +46,7 @@ void tapadas::Command3D1_Click() {
 }
 
 void tapadas::Form_DblClick() {
-    app_.nyeroszamForm().showModeless();
+    app_.showModeless<common::nyeroszam>();
 }
 
 }  // namespace orbex

@@ -64,11 +64,11 @@ void terkep::Form_Load() {
 }
 
 void terkep::Form_DblClick() {
-    app_.nyeroszamForm().showModal(app_.desktop());
+    app_.form<common::nyeroszam>().showModal(app_.desktop());
 }
 
 void terkep::List1_DblClick() {
-    app_.nyeroszamForm().showModal(app_.desktop());
+    app_.form<common::nyeroszam>().showModal(app_.desktop());
 }
 
 void terkep::Kilep_Click() {
