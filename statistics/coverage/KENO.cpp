@@ -11,12 +11,14 @@
 #include "statistics/app/orbex.h"
 #include "statistics/app/pictures.h"
 #include "statistics/coverage/core/keyfile.h"
-#include "statistics/main/kenosta.h"
 
 #include <QFileInfo>
 #include <QMouseEvent>
 
 namespace orbex {
+
+// The map of draws, reached by type through the application object.
+class terkep;
 
 namespace {
 
@@ -138,7 +140,7 @@ QString KENO::numberCaption(int number) const {
 
 void KENO::Form_Load() {
     common::kozepre(*this);
-    Text2.setText(plain(app_.kenostaForm().List5.count()));
+    Text2.setText(plain(app_.drawList().count()));
     utolsomuvelet = 1;
     racsmod = 1;
     jelolt.fill(0);
@@ -159,7 +161,7 @@ void KENO::Form_Load() {
 }
 
 void KENO::Form_DblClick() {
-    app_.nyeroszamForm().showModeless();
+    app_.showModeless<common::nyeroszam>();
 }
 
 void KENO::Form_MouseMove() {
@@ -261,7 +263,7 @@ void KENO::Command3D6_Click() {
 
 void KENO::Command3D4_Click() {
     racsmod = 4;
-    controls::ListBox& draws = app_.kenostaForm().List5;
+    controls::ListBox& draws = app_.drawList();
     app_.listadb = draws.count();
     if (Check3D1.value() == 0) {
         jelolt.fill(0);
@@ -325,7 +327,7 @@ void KENO::Command3D5_Click() {
 }
 
 void KENO::Command3D7_Click() {
-    app_.showTerkep();
+    app_.showModal<terkep>();
 }
 
 void KENO::Command3D3_Click() {

@@ -246,7 +246,7 @@ void kiertekel::Form_Load() {
 }
 
 void kiertekel::Form_DblClick() {
-    app_.nyeroszamForm().showModeless();
+    app_.showModeless<common::nyeroszam>();
 }
 
 void kiertekel::Form_MouseMove() {

@@ -25,6 +25,18 @@
 
 namespace orbex {
 
+// The windows the menu opens, reached by type through the application object.
+class rogz7;
+class tetszol;
+class triad;
+class parok;
+class leggyak;
+class interval;
+class tapad;
+class KENO;
+class kihagy;
+class kiertekel;
+
 namespace {
 
 using controls::bgr;
@@ -331,7 +343,7 @@ void kenosta::Form_Paint(QPainter& painter) {
 }
 
 void kenosta::Form_DblClick() {
-    app_.nyeroszamForm().showModeless();
+    app_.showModeless<common::nyeroszam>();
 }
 
 void kenosta::statstart_Click() {
@@ -360,7 +372,7 @@ void kenosta::statstart_Click() {
         return;
     }
 
-    common::nyeroszam& winning = app_.nyeroszamForm();
+    common::nyeroszam& winning = app_.form<common::nyeroszam>();
     if (const std::optional<QString> note = readNote(folder)) {
         winning.Text1.setText(*note);
         winning.resetTextChanged();
@@ -396,7 +408,7 @@ void kenosta::statstart_Click() {
 }
 
 void kenosta::rogzites_Click() {
-    app_.showRogz7();
+    app_.showModal<rogz7>();
 }
 
 void kenosta::teljes_Click() {
@@ -416,47 +428,47 @@ void kenosta::tolig_Click() {
 }
 
 void kenosta::tetszov_Click() {
-    app_.showTetszol();
+    app_.showModal<tetszol>();
 }
 
 void kenosta::triadstart_Click() {
-    app_.showTriad();
+    app_.showModeless<triad>();
 }
 
 void kenosta::parokmenu_Click() {
     app_.desktop().setBusy(true);
-    app_.showParok();
+    app_.showModeless<parok>();
     app_.desktop().setBusy(false);
 }
 
 void kenosta::leggyak1_Click() {
-    app_.showLeggyak();
+    app_.showModeless<leggyak>();
 }
 
 void kenosta::intervalstart_Click() {
     app_.desktop().setBusy(true);
-    app_.showInterval();
+    app_.showModeless<interval>();
     app_.desktop().setBusy(false);
 }
 
 void kenosta::tapadd_Click() {
-    app_.showTapad();
+    app_.showModeless<tapad>();
 }
 
 void kenosta::lefedstart_Click() {
-    app_.showKENO();
+    app_.showModeless<KENO>();
 }
 
 void kenosta::kihagy0_Click() {
-    app_.showKihagy();
+    app_.showModeless<kihagy>();
 }
 
 void kenosta::vissza_Click() {
-    app_.showKiertekel();
+    app_.showModeless<kiertekel>();
 }
 
 void kenosta::infoo_Click() {
-    app_.desktop().showModal(app_.INFOForm());
+    app_.desktop().showModal(app_.form<INFO>());
 }
 
 void kenosta::doku_Click() {
@@ -466,7 +478,7 @@ void kenosta::doku_Click() {
 
 void kenosta::Command3D2_Click() {
     // The remembered note is rewritten only when this run restored or changed it.
-    if (common::nyeroszam* winning = app_.nyeroszamIfLoaded()) {
+    if (common::nyeroszam* winning = app_.loaded<common::nyeroszam>()) {
         if (noteRestored_ || winning->textChangedByUser()) {
             writeNote(app_.folder(), winning->Text1.text());
         }
