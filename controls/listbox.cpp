@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace controls {
 
@@ -178,6 +180,91 @@ bool itemLess(const QString& a, const QString& b) {
 
 }  // namespace
 
+namespace {
+
+// The first-level weight of a character of 7 bits as one byte in the same order: symbols by
+// their code, then the digits, then the letters without regard to case.
+char asciiRank(char16_t code) {
+    if (code >= '0' && code <= '9') {
+        return static_cast<char>(0x80 + (code - '0'));
+    }
+    if (code >= 'a' && code <= 'z') {
+        return static_cast<char>(0xA0 + (code - 'a'));
+    }
+    if (code >= 'A' && code <= 'Z') {
+        return static_cast<char>(0xA0 + (code - 'A'));
+    }
+    return static_cast<char>(code);
+}
+
+// Sorts the positions of the items by their first-level keys, then, where the keys are equal,
+// by the whole comparison, then by position, which keeps equal items in their order.
+template <typename Key>
+std::vector<qsizetype> sortedOrder(const QStringList& items, const std::vector<Key>& keys) {
+    std::vector<qsizetype> order(static_cast<std::size_t>(items.size()));
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        order[static_cast<std::size_t>(i)] = i;
+    }
+    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        const int byKey =
+            keys[static_cast<std::size_t>(a)].compare(keys[static_cast<std::size_t>(b)]);
+        if (byKey != 0) {
+            return byKey < 0;
+        }
+        const int whole = ListBox::compareItems(items.at(a), items.at(b));
+        return whole != 0 ? whole < 0 : a < b;
+    });
+    return order;
+}
+
+}  // namespace
+
+void ListBox::sortItems(QStringList& items) {
+    const qsizetype n = items.size();
+    if (n < 2) {
+        return;
+    }
+    // Each item's first-level weights are worked out once, as one byte a character when every
+    // character has 7 bits (lists of numbers), else in full.
+    bool ascii = true;
+    for (const QString& item : items) {
+        for (QChar ch : item) {
+            ascii = ascii && ch.unicode() < 0x80;
+        }
+    }
+    std::vector<qsizetype> order;
+    if (ascii) {
+        std::vector<std::string> keys;
+        keys.reserve(static_cast<std::size_t>(n));
+        for (const QString& item : items) {
+            std::string key(static_cast<std::size_t>(item.size()), '\0');
+            for (qsizetype i = 0; i < item.size(); ++i) {
+                key[static_cast<std::size_t>(i)] = asciiRank(item.at(i).unicode());
+            }
+            keys.push_back(std::move(key));
+        }
+        order = sortedOrder(items, keys);
+    } else {
+        std::vector<std::u32string> keys;
+        keys.reserve(static_cast<std::size_t>(n));
+        for (const QString& item : items) {
+            std::u32string key;
+            key.reserve(static_cast<std::size_t>(item.size()));
+            for (QChar ch : item) {
+                key.push_back(weightsOf(ch).primary);
+            }
+            keys.push_back(std::move(key));
+        }
+        order = sortedOrder(items, keys);
+    }
+    QStringList sorted;
+    sorted.reserve(n);
+    for (qsizetype i : order) {
+        sorted.append(std::move(items[i]));
+    }
+    items = std::move(sorted);
+}
+
 ListBox::ListBox(QWidget* parent) : QListView(parent), model_(new ListBoxModel(this)) {
     setModel(model_);
     setItemDelegate(new RowDelegate(this));
@@ -200,7 +287,7 @@ void ListBox::setSorted(bool sorted) {
     sorted_ = sorted;
     if (sorted_ && model_->items.size() > 1) {
         QStringList items = model_->items;
-        std::stable_sort(items.begin(), items.end(), itemLess);
+        sortItems(items);
         model_->reset(std::move(items));
     }
 }
@@ -240,7 +327,7 @@ void ListBox::insertItem(int index, const QString& text) {
 void ListBox::setItems(const QStringList& items) {
     QStringList replacement = items;
     if (sorted_) {
-        std::stable_sort(replacement.begin(), replacement.end(), itemLess);
+        sortItems(replacement);
     }
     if (keepItemsWhole_) {
         restoreWholeItemsFont();
@@ -260,7 +347,7 @@ void ListBox::addItems(const QStringList& items) {
     QStringList replacement = model_->items;
     replacement.append(items);
     if (sorted_) {
-        std::stable_sort(replacement.begin(), replacement.end(), itemLess);
+        sortItems(replacement);
     }
     const int top = topIndex();
     model_->reset(std::move(replacement));

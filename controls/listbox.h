@@ -27,6 +27,9 @@ class ListBox : public QListView {
     // blanks and symbols before digits, digits before letters, letters without regard to case
     // and with accented letters beside their base letters. Negative, 0 or positive.
     static int compareItems(const QString& a, const QString& b);
+    // Sorts in that order, keeping equal items in their order, as a stable sort by
+    // compareItems does.
+    static void sortItems(QStringList& items);
 
     // Changing the kind re-sorts what the list holds.
     void setSorted(bool sorted);

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <random>
 
 namespace {
 
@@ -59,6 +60,38 @@ TEST(ListBoxOrder, WordSortTable) {
         const QString b = QString::fromUtf8(c.b);
         EXPECT_EQ(sign(ListBox::compareItems(a, b)), c.expected) << c.a << " vs " << c.b;
         EXPECT_EQ(sign(ListBox::compareItems(b, a)), -c.expected) << c.b << " vs " << c.a;
+    }
+}
+
+// The bulk sort gives the order of a stable sort by the one comparison, on lists of the kinds the
+// windows fill: numbers in fields, words in both cases and with accents, prefixes, and equal
+// items whose order must stay.
+TEST(ListBoxOrder, BulkSortIsTheStableSortByTheComparison) {
+    std::mt19937 rng(2010);
+    const QString alphabet = QString::fromUtf8(" 0123456789-:_aAáÁbBeEéÉoOöÖőŐuUüÜűŰzZ");
+    for (int round = 0; round < 200; ++round) {
+        QStringList items;
+        const int count = 1 + static_cast<int>(rng() % 300);
+        const int length = 1 + static_cast<int>(rng() % 8);
+        const int letters = round % 3 == 0 ? 11 : static_cast<int>(alphabet.size());
+        for (int i = 0; i < count; ++i) {
+            QString item;
+            const int n = static_cast<int>(rng() % static_cast<unsigned>(length + 1));
+            for (int k = 0; k < n; ++k) {
+                item += alphabet.at(static_cast<qsizetype>(rng() % static_cast<unsigned>(letters)));
+            }
+            items.append(item);
+            if (rng() % 4 == 0) {
+                items.append(item);  // an equal item
+            }
+        }
+        QStringList expected = items;
+        std::stable_sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) {
+            return ListBox::compareItems(a, b) < 0;
+        });
+        QStringList sorted = items;
+        ListBox::sortItems(sorted);
+        ASSERT_EQ(sorted, expected) << "round " << round;
     }
 }
 
