@@ -103,10 +103,11 @@ void kihagy::Command3D1_Click() {
     };
 
     const int width = skipFieldWidth(tables);
+    SkipLineMaker maker(width, pad);
     QStringList lines;
     lines.reserve(static_cast<qsizetype>(tables.skips.size()));
     for (const Skip& skip : tables.skips) {
-        lines.append(skipLine(skip, width, pad));
+        lines.append(maker.line(skip));
     }
     List1.setItems(lines);
     List1.setTopIndex(List1.count() - 1);

@@ -73,6 +73,19 @@ TEST(KihagyCore, SkipsOfAHundredAndMoreWidenTheSkipFieldOfEveryLine) {
     EXPECT_EQ(orbex::numberLines(tables, 150, asIs)[6], "   7   120  30");
 }
 
+// One maker for all the lines of a window keeps each field apart: a value seen as a skip, a
+// number or a serial is formatted for its own field.
+TEST(KihagyCore, OneMakerForManyLinesGivesEachLineAsAlone) {
+    const auto padded = [](const QString& text, int n) { return text + QString(n, u'.'); };
+    orbex::SkipLineMaker maker(3, padded);
+    const std::vector<orbex::Skip> skips = {{5, 5, 5},       {5, 7, 12}, {12, 5, 5},
+                                            {120, 35, 9998}, {1, 1, 1},  {5, 5, 5}};
+    for (const orbex::Skip& s : skips) {
+        EXPECT_EQ(maker.line(s), orbex::skipLine(s, 3, padded)) << s.skip << " " << s.serial;
+    }
+    EXPECT_EQ(maker.line({5, 7, 12}), "  005  07    12....");
+}
+
 class Kihagy : public OrbexRun {
   protected:
     void SetUp() override {

@@ -9,22 +9,30 @@ using common::formaz;
 
 SkipTables computeSkips(const QStringList& records) {
     SkipTables tables;
-    for (int position = 1; position <= records.size(); ++position) {
-        for (int i = 1; i <= 7; ++i) {
-            tables.utolsohuzas.set(common::huzassorNumber(records[position - 1], i), position);
-        }
-    }
+    // Each record's numbers and serial are read once; the passes below go number by number.
+    std::vector<std::array<int, 7>> numbers;
     std::vector<int> serials;
+    numbers.reserve(static_cast<std::size_t>(records.size()));
     serials.reserve(static_cast<std::size_t>(records.size()));
     for (const QString& record : records) {
+        std::array<int, 7> drawn{};
+        for (int i = 1; i <= 7; ++i) {
+            drawn[static_cast<std::size_t>(i - 1)] = common::huzassorNumber(record, i);
+        }
+        numbers.push_back(drawn);
         serials.push_back(common::serialNumber(record.left(4)));
+    }
+    for (std::size_t position = 1; position <= numbers.size(); ++position) {
+        for (int n : numbers[position - 1]) {
+            tables.utolsohuzas.set(n, static_cast<int>(position));
+        }
     }
     for (int m = 1; m <= 35; ++m) {
         int previous = 0;
-        for (int r = 0; r < records.size(); ++r) {
-            const int serial = serials[static_cast<std::size_t>(r)];
-            for (int i = 1; i <= 7; ++i) {
-                if (common::huzassorNumber(records[r], i) != m) {
+        for (std::size_t r = 0; r < numbers.size(); ++r) {
+            const int serial = serials[r];
+            for (int n : numbers[r]) {
+                if (n != m) {
                     continue;
                 }
                 const int skip = serial - previous;
@@ -49,10 +57,37 @@ int skipFieldWidth(const SkipTables& tables) {
     return width;
 }
 
+SkipLineMaker::SkipLineMaker(int skipWidth, Kitolt kitolt)
+    : skipWidth_(skipWidth), kitolt_(std::move(kitolt)) {}
+
+QString SkipLineMaker::line(const Skip& skip) {
+    auto field = [](QHash<int, QString>& made, int value, const auto& make) -> const QString& {
+        auto it = made.constFind(value);
+        if (it == made.constEnd()) {
+            it = made.insert(value, make(value));
+        }
+        return *it;
+    };
+    const QString& skipText = field(
+        skips_, skip.skip, [this](int v) { return formaz(v, QString(skipWidth_, QChar(u'0'))); });
+    const QString& numberText =
+        field(numbers_, skip.number, [](int v) { return formaz(v, QStringLiteral("00")); });
+    const QString& serialText = field(serials_, skip.serial, [this](int v) {
+        return kitolt_(formaz(v, QStringLiteral("@@@@")), 4);
+    });
+    QString text;
+    text.reserve(6 + skipText.size() + numberText.size() + serialText.size());
+    text += QStringLiteral("  ");
+    text += skipText;
+    text += QStringLiteral("  ");
+    text += numberText;
+    text += QStringLiteral("  ");
+    text += serialText;
+    return text;
+}
+
 QString skipLine(const Skip& skip, int skipWidth, const Kitolt& kitolt) {
-    return QStringLiteral("  ") + formaz(skip.skip, QString(skipWidth, QChar(u'0'))) +
-           QStringLiteral("  ") + formaz(skip.number, QStringLiteral("00")) + QStringLiteral("  ") +
-           kitolt(formaz(skip.serial, QStringLiteral("@@@@")), 4);
+    return SkipLineMaker(skipWidth, kitolt).line(skip);
 }
 
 QString serialLine(const QString& skipLine, int skipWidth) {

@@ -2,6 +2,7 @@
 
 #include "statistics/app/core/tables.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -43,6 +44,21 @@ int skipFieldWidth(const SkipTables& tables);
 
 // A line of the list by skip: skip, number, the serial of the draw that ended it.
 QString skipLine(const Skip& skip, int skipWidth, const Kitolt& kitolt);
+
+// The same lines for many skips: the 70 000 skips of a long archive share a few hundred values,
+// so each value's field is formatted and measured once.
+class SkipLineMaker {
+  public:
+    SkipLineMaker(int skipWidth, Kitolt kitolt);
+    QString line(const Skip& skip);
+
+  private:
+    int skipWidth_;
+    Kitolt kitolt_;
+    QHash<int, QString> skips_;
+    QHash<int, QString> numbers_;
+    QHash<int, QString> serials_;
+};
 // The same skip led by its serial field: the last 6 characters, then the skip and number
 // fields (the first 6 + skipWidth characters).
 QString serialLine(const QString& skipLine, int skipWidth);
