@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <random>
@@ -38,6 +39,19 @@ using Clock = std::chrono::steady_clock;
 double msSince(Clock::time_point start, Clock::time_point end = Clock::now()) {
     return std::chrono::duration<double, std::milli>(end - start).count();
 }
+
+// The CPU time of this thread, which a loaded machine stretches less than the clock.
+double cpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// One click: the clock's time from the click to rest, and the thread's CPU time over it.
+struct Sample {
+    double ms = 0;
+    double cpu = 0;
+};
 
 // Every pending event and paint of every window, as the event loop does after a handler.
 void settle() {
@@ -54,15 +68,19 @@ struct Figure {
 };
 std::vector<Figure> figures;
 
-void report(const std::string& what, std::vector<double> samples, double goalMs) {
+// The median of the samples by the clock, with its CPU time.
+void report(const std::string& what, std::vector<Sample> samples, double goalMs) {
     if (samples.empty()) {
         return;
     }
-    std::sort(samples.begin(), samples.end());
-    const double median = samples[samples.size() / 2];
-    figures.push_back({what, median, goalMs});
-    std::printf("%-58s %9.1f ms  (goal < %.0f ms)%s\n", what.c_str(), median, goalMs,
-                median < goalMs ? "" : "  OVER");
+    std::sort(samples.begin(), samples.end(),
+              [](const Sample& a, const Sample& b) { return a.ms < b.ms; });
+    const Sample median = samples[samples.size() / 2];
+    figures.push_back({what, median.ms, goalMs});
+    // Padded by characters, not bytes: the names are Hungarian.
+    const QString name = QString::fromStdString(what).leftJustified(52);
+    std::printf("%s %8.1f ms  cpu %8.1f ms  (goal < %.0f ms)%s\n", name.toUtf8().constData(),
+                median.ms, median.cpu, goalMs, median.ms < goalMs ? "" : "  OVER");
     std::fflush(stdout);
 }
 
@@ -92,6 +110,7 @@ struct Run {
     // What happens while a modal window is up; the time it came to rest.
     std::function<void(QWidget&)> onModal;
     Clock::time_point modalAtRest{};
+    double modalCpu = 0;
     bool modalShown = false;
 
     Run(const Archive& archive, bool start) {
@@ -104,6 +123,7 @@ struct Run {
         desktop.onShowModal = [this](QWidget& window) {
             settle();
             modalAtRest = Clock::now();
+            modalCpu = cpuMs();
             modalShown = true;
             if (onModal) {
                 auto action = std::move(onModal);
@@ -124,13 +144,15 @@ struct Run {
     }
 
     // From the click to rest; when the click shows a modal window, to that window at rest.
-    double timed(const std::function<void()>& click) {
+    Sample timed(const std::function<void()>& click) {
         modalShown = false;
         const Clock::time_point start = Clock::now();
+        const double cpuStart = cpuMs();
         click();
         settle();
         const Clock::time_point end = Clock::now();
-        return msSince(start, modalShown ? modalAtRest : end);
+        const double cpu = (modalShown ? modalCpu : cpuMs()) - cpuStart;
+        return {msSince(start, modalShown ? modalAtRest : end), cpu};
     }
 };
 
@@ -166,7 +188,7 @@ std::string captionOf(const QPushButton& button) {
 // --- the figures the users timed ----------------------------------------------------------
 
 void timeStart(const Archive& archive) {
-    std::vector<double> samples;
+    std::vector<Sample> samples;
     for (int i = 0; i < 5; ++i) {
         Run run(archive, false);
         run.main->Option1[2].setValue(true);
@@ -185,30 +207,38 @@ void timeChartKeys(Run& run, QWidget& window, const std::string& what) {
         report(what + " \"" + key + "\"",
                {run.timed([&] { chart->Graph1_KeyPress(QLatin1Char(key[0])); })}, kWindowGoalMs);
     }
-    report(what + " scroll to the end", {run.timed([&] {
-               chart->HScroll1.setValue(chart->HScroll1.maximum());
-           })},
+    report(what + " scroll to the end",
+           {run.timed([&] { chart->HScroll1.setValue(chart->HScroll1.maximum()); })},
            kWindowGoalMs);
+}
+
+// ORBEX_BENCH_ONLY=kihagy runs only the figures of that group (for a profiler).
+bool wanted(const char* group) {
+    const QByteArray only = qgetenv("ORBEX_BENCH_ONLY");
+    return only.isEmpty() || only == group;
 }
 
 void timeNamed(Run& run) {
     orbex::kenosta& main = *run.main;
     main.Text1.setText(QStringLiteral("7"));
-    report("kenosta: Életút", {run.timed([&] { main.Command3D4_Click(); })}, kWindowGoalMs);
-    std::vector<double> samples;
-    for (int i = 0; i < kRepeats; ++i) {
-        run.onModal = [&](QWidget& w) {
-            if (i == 0) {
-                timeChartKeys(run, w, "diagramm (Grafikon):");
-            }
-        };
-        samples.push_back(run.timed([&] { main.Command3D8_Click(); }));
+    std::vector<Sample> samples;
+    if (wanted("grafikon")) {
+        report("kenosta: Életút", {run.timed([&] { main.Command3D4_Click(); })}, kWindowGoalMs);
+        for (int i = 0; i < kRepeats; ++i) {
+            run.onModal = [&](QWidget& w) {
+                if (i == 0) {
+                    timeChartKeys(run, w, "diagramm (Grafikon):");
+                }
+            };
+            samples.push_back(run.timed([&] { main.Command3D8_Click(); }));
+        }
+        report("kenosta: Grafikon", samples, kWindowGoalMs);
     }
-    report("kenosta: Grafikon", samples, kWindowGoalMs);
 
     main.kihagy0_Click();
     settle();
-    if (orbex::kihagy* skips = shownWindow<orbex::kihagy>()) {
+    orbex::kihagy* skips = shownWindow<orbex::kihagy>();
+    if (skips != nullptr && wanted("kihagy")) {
         samples.clear();
         for (int i = 0; i < kRepeats; ++i) {
             samples.push_back(run.timed([&] { skips->Command3D1_Click(); }));
@@ -218,7 +248,8 @@ void timeNamed(Run& run) {
 
     main.vissza_Click();
     settle();
-    if (orbex::kiertekel* ticket = shownWindow<orbex::kiertekel>()) {
+    orbex::kiertekel* ticket = shownWindow<orbex::kiertekel>();
+    if (ticket != nullptr && (wanted("kiertekel") || wanted("general"))) {
         for (int n = 1; n <= 10; ++n) {
             ticket->Command3D2_Click(n);
         }
@@ -235,7 +266,7 @@ void timeNamed(Run& run) {
         }
         report("kiertekel: grafikon", samples, kWindowGoalMs);
         samples.clear();
-        for (int i = 0; i < kRepeats; ++i) {
+        for (int i = 0; i < kRepeats && wanted("general"); ++i) {
             ticket->Text1.setText(QStringLiteral("7"));
             ticket->Text4.setText(QStringLiteral("32736"));
             samples.push_back(run.timed([&] { ticket->Command3D12_Click(); }));
@@ -275,7 +306,7 @@ class Sweep {
                 buttons.emplace_back(b);
             }
         }
-        double numbersMax = -1;
+        Sample numbersMax{-1, 0};
         for (const QPointer<QPushButton>& b : buttons) {
             if (!guard) {
                 return;
@@ -286,9 +317,9 @@ class Sweep {
             const bool number = isNumberButton(*b);
             const std::string caption = captionOf(*b);
             std::vector<QWidget*> opened;
-            const double ms = click([&] { b->click(); }, opened);
+            const Sample ms = click([&] { b->click(); }, opened);
             if (number) {
-                numbersMax = std::max(numbersMax, ms);
+                numbersMax = ms.ms > numbersMax.ms ? ms : numbersMax;
             } else {
                 report(className + ": " + caption, {ms}, kWindowGoalMs);
             }
@@ -296,7 +327,7 @@ class Sweep {
                 window(*o);
             }
         }
-        if (numbersMax >= 0) {
+        if (numbersMax.ms >= 0) {
             report(className + ": number buttons (slowest)", {numbersMax}, kWindowGoalMs);
         }
         if (!guard) {
@@ -330,14 +361,14 @@ class Sweep {
   private:
     // Times the click; a modal window it shows gets its pass while it is up, and modeless
     // windows it opens are handed back.
-    double click(const std::function<void()>& action, std::vector<QWidget*>& opened) {
+    Sample click(const std::function<void()>& action, std::vector<QWidget*>& opened) {
         const std::set<QWidget*> before = visibleWindows();
         run_.onModal = [this](QWidget& w) {
             if (done_.count(name(w)) == 0 && qobject_cast<orbex::diagramm*>(&w) == nullptr) {
                 window(w);
             }
         };
-        const double ms = run_.timed(action);
+        const Sample ms = run_.timed(action);
         run_.onModal = nullptr;
         for (QWidget* w : visibleWindows()) {
             if (before.count(w) == 0 && qobject_cast<controls::Form*>(w) != nullptr) {
@@ -394,11 +425,15 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     std::printf("Orbex windows, 5000 weeks (9998 draws), from the click to the window at rest:\n");
     const Archive archive;
-    timeStart(archive);
+    if (wanted("start")) {
+        timeStart(archive);
+    }
     {
         Run run(archive, true);
         timeNamed(run);
-        sweep(run);
+        if (wanted("sweep")) {
+            sweep(run);
+        }
     }
     int over = 0;
     for (const Figure& f : figures) {
