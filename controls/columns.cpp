@@ -8,6 +8,8 @@
 #include <QFontMetricsF>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace controls {
 
 namespace {
@@ -58,45 +60,57 @@ qreal captionCharacterCentre(const Label& label, int index) {
            own / 2;
 }
 
-void lineUpUnder(ListBox& list, Label& heading, const std::vector<HeadingColumn>& columns) {
-    // The least-squares slope of heading places over list columns is the pitch.
-    qreal meanColumn = 0;
-    qreal meanPlace = 0;
-    for (const HeadingColumn& c : columns) {
-        meanColumn += c.listColumn;
-        meanPlace += captionCharacterCentre(heading, c.headingIndex);
+void lineUpUnder(ListBox& list, Label& heading, const std::vector<HeadingColumn>& columns,
+                 int rowLength) {
+    // One pitch for the heading's digits and the list's characters, so that a heading field of
+    // several digits stands over as many characters; narrower where the rows would not fit.
+    qreal pitch = digitAdvance(heading.font());
+    if (rowLength > 0) {
+        const int scrollBar = list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
+        const int room = list.width() - 2 * listTextLeft(list) - scrollBar;
+        pitch = std::min(pitch, static_cast<qreal>(room) / rowLength);
     }
-    const qreal n = static_cast<qreal>(columns.size());
-    meanColumn /= n;
-    meanPlace /= n;
-    qreal covariance = 0;
-    qreal variance = 0;
-    for (const HeadingColumn& c : columns) {
-        const qreal column = c.listColumn - meanColumn;
-        covariance += column * (captionCharacterCentre(heading, c.headingIndex) - meanPlace);
-        variance += column * column;
-    }
-    const qreal pitch = variance > 0 ? covariance / variance : digitAdvance(heading.font());
     list.setFont(fixedPitchFont(heading.font(), pitch));
     placeHeading(heading, list, columns);
 }
 
 void placeHeading(Label& heading, const ListBox& list, const std::vector<HeadingColumn>& columns) {
     const qreal pitch = digitAdvance(list.font());
-    qreal shift = 0;
-    for (const HeadingColumn& c : columns) {
-        shift += pitch * c.listColumn - captionCharacterCentre(heading, c.headingIndex);
+    const qreal listLeft = list.x() + listTextLeft(list) - heading.x();
+    // Each field of the caption over the middle of the columns its characters head.
+    const QString caption = heading.caption();
+    std::vector<qreal> centres;
+    qreal lastShift = 0;
+    int i = 0;
+    while (i < caption.size()) {
+        if (caption.at(i) == u' ') {
+            ++i;
+            continue;
+        }
+        const int start = i;
+        while (i < caption.size() && caption.at(i) != u' ') {
+            ++i;
+        }
+        qreal sum = 0;
+        int count = 0;
+        for (const HeadingColumn& c : columns) {
+            if (c.headingIndex >= start && c.headingIndex < i) {
+                sum += listLeft + pitch * c.listColumn;
+                ++count;
+            }
+        }
+        // A field that heads no column keeps its place beside the one before it.
+        const qreal own =
+            (captionCharacterCentre(heading, start) + captionCharacterCentre(heading, i - 1)) / 2;
+        if (count > 0) {
+            centres.push_back(sum / count);
+            lastShift = centres.back() - own;
+        } else {
+            centres.push_back(own + lastShift);
+        }
     }
-    shift /= static_cast<qreal>(columns.size());
-    // The caption moves within its label while it can, so a heading's background stays put.
-    const int indent =
-        std::max(0, heading.indent()) + qRound(list.x() + listTextLeft(list) + shift - heading.x());
-    if (indent >= 0) {
-        heading.setIndent(indent);
-    } else {
-        heading.setIndent(0);
-        heading.move(std::max(0, heading.x() + indent), heading.y());
-    }
+    heading.setIndent(0);
+    heading.setColumnCentres(std::move(centres));
 }
 
 }  // namespace controls

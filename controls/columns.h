@@ -31,12 +31,15 @@ struct HeadingColumn {
     qreal listColumn;
 };
 
-// Gives the list the font of one width whose pitch brings its columns under the heading's
-// characters as closely as one pitch can, then places the heading (see placeHeading).
-void lineUpUnder(ListBox& list, Label& heading, const std::vector<HeadingColumn>& columns);
+// Gives the list the font of one width whose pitch is the heading's digits' (narrower when
+// rows of rowLength characters would not fit the list; 0: rows scroll sideways), then places
+// the heading (see placeHeading).
+void lineUpUnder(ListBox& list, Label& heading, const std::vector<HeadingColumn>& columns,
+                 int rowLength = 0);
 
-// Moves a heading sideways so that, in the list's present font, the columns stand centred under
-// their heading characters on average. Further heading lines of one list use this.
+// Draws each field of a heading's caption (a run of characters other than blanks) centred over
+// the middle of the list columns its characters head, in the list's present font. Further
+// heading lines of one list use this.
 void placeHeading(Label& heading, const ListBox& list, const std::vector<HeadingColumn>& columns);
 
 }  // namespace controls

@@ -44,12 +44,25 @@ void Label::setCaptionAlignment(Alignment alignment) {
             setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             break;
     }
+    keepRoomInsideBorder();
 }
 
 void Label::setBorder(bool border) {
     setFrameShape(border ? QFrame::Panel : QFrame::NoFrame);
     setFrameShadow(QFrame::Sunken);
     setLineWidth(1);
+    keepRoomInsideBorder();
+}
+
+void Label::keepRoomInsideBorder() {
+    // Half an "x" of room inside a border on the side the caption is aligned to, as Qt gives by
+    // default, but none above it: Qt's default indent would also push a top-aligned caption
+    // down, off a label one line high.
+    const bool border = hasBorder();
+    const int side = border ? fontMetrics().horizontalAdvance(u'x') / 2 : 0;
+    setIndent(border ? 0 : -1);
+    setContentsMargins(alignment_ == Alignment::Left ? side : 0, 0,
+                       alignment_ == Alignment::Right ? side : 0, 0);
 }
 
 void Label::setUnderline(bool underline) {

@@ -62,6 +62,7 @@ class Label : public QLabel {
   private:
     Alignment alignment_ = Alignment::Left;
     std::vector<QRectF> fieldPlacesIn(const QFont& font) const;
+    void keepRoomInsideBorder();
 
     ClickTracker clicks_;
     std::vector<qreal> columnCentres_;

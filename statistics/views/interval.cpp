@@ -8,6 +8,7 @@
 #include "platform/desktop.h"
 #include "statistics/app/orbex.h"
 #include "statistics/views/core/interval.h"
+#include "statistics/views/groupcounts.h"
 #include "statistics/views/intot.h"
 #include "statistics/views/szamveg.h"
 #include "statistics/views/tapadas.h"
@@ -60,6 +61,7 @@ void interval::layOut() {
     placeChild(List1, 180, 660, 1680, 2790);
     List1.setToolTip(QStringLiteral(" Melyik intervallumba hányat húztak "));
     header(Label4, 180, 3525, 1680, kCountsHeader);
+    lineUpGroupCounts(List1, Label1, Label4, 4);
     placeChild(Text4, 60, 4080, 435, 315);
 
     auto button = [this](controls::Button3D& b, int left, int top, int width, int height,

@@ -133,6 +133,10 @@ void intot::lineUpColumns() {
     std::vector<controls::HeadingColumn> names;
     std::vector<controls::HeadingColumn> units;
     std::vector<controls::HeadingColumn> numbers;
+    for (int i = 0; i < 4; ++i) {
+        names.push_back({1 + i, 0.5 + i});
+        numbers.push_back({1 + i, 0.5 + i});
+    }
     for (int k = 1; k <= 7; ++k) {
         names.push_back({5 + 2 * k, 5.5 + 2 * k});
         if (k >= 2) {
@@ -142,27 +146,38 @@ void intot::lineUpColumns() {
             numbers.push_back({5 + 2 * k, 5.5 + 2 * k});
         }
     }
-    controls::lineUpUnder(List1, Label1[0], names);
+    // The serial, two blanks, and a blank and a digit for each row (column).
+    controls::lineUpUnder(List1, Label1[0], names, 6 + 2 * 7);
     controls::placeHeading(Label1[3], List1, names);
     controls::placeHeading(Label2[0], List1, units);
     controls::placeHeading(Label2[3], List1, units);
-    controls::lineUpUnder(List3, Label1[2], numbers);
+    controls::lineUpUnder(List3, Label1[2], numbers, 6 + 2 * 5);
     controls::placeHeading(Label1[4], List3, numbers);
     List2.setFont(controls::fixedPitchFont(font()));
 
-    // Each run under its row's name (its first digit on the upper line) or column's number.
+    // Each run under its row's name (its first digit on the upper line) or column's number; the
+    // lower line's units over the same runs.
     auto under = [](const controls::Label& heading, std::initializer_list<int> characters,
-                    controls::Label& runs) {
+                    controls::Label& runs, controls::Label* units) {
         std::vector<qreal> centres;
         for (int index : characters) {
-            centres.push_back(heading.x() + controls::captionCharacterCentre(heading, index) -
-                              runs.x());
+            centres.push_back(heading.x() + controls::captionCharacterCentre(heading, index));
         }
+        auto within = [](const controls::Label& label, std::vector<qreal> places) {
+            for (qreal& place : places) {
+                place -= label.x();
+            }
+            return places;
+        };
         runs.setFont(controls::fixedPitchFont(heading.font()));
-        runs.setColumnCentres(std::move(centres));
+        runs.setColumnCentres(within(runs, centres));
+        if (units != nullptr) {
+            // No units under the name of the first row, 5.
+            units->setColumnCentres(within(*units, {centres.begin() + 1, centres.end()}));
+        }
     };
-    under(Label1[1], {3, 6, 10, 14, 18, 22, 26}, Label3);
-    under(Label2[2], {4, 8, 12, 16, 20}, Label5);
+    under(Label1[1], {3, 6, 10, 14, 18, 22, 26}, Label3, &Label2[1]);
+    under(Label2[2], {4, 8, 12, 16, 20}, Label5, nullptr);
 }
 
 void intot::connectHandlers() {

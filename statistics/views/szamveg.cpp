@@ -6,6 +6,7 @@
 #include "statistics/app/orbex.h"
 #include "statistics/views/core/interval.h"
 #include "statistics/views/core/szamveg.h"
+#include "statistics/views/groupcounts.h"
 
 #include <QPainter>
 
@@ -52,6 +53,7 @@ void szamveg::layOut() {
     placeChild(List1, 120, 540, 3075, 3375);
     List1.setToolTip(QStringLiteral(" Húzásonként a számvégződések"));
     header(Label2, 4035);
+    lineUpGroupCounts(List1, Label1, Label2, 10);
     placeChild(Text3, 360, 4545, 375, 315);
     Text3.setToolTip(QStringLiteral(" Minimum ennyi egy csoportba"));
     placeChild(Command1, 840, 4515, 1140, 375);

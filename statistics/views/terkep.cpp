@@ -38,15 +38,18 @@ terkep::terkep(Orbex& app) : app_(app) {
     }
 
     placeChild(List1, 60, 540, 5460, 3450);
-    // Number k's mark, the character after the serial and k - 1 marks, under its units digit.
+    // Number k's mark, the character after the serial and k - 1 marks, under its units digit;
+    // the tens digits of 10, 20 and 30 over their marks.
     std::vector<controls::HeadingColumn> columns;
     for (int k = 1; k <= 35; ++k) {
         columns.push_back({6 + k, 4.5 + k});
     }
-    controls::lineUpUnder(List1, Label1[1], columns);
-    for (controls::Label* label : {&Label1[0], &Label2[0], &Label2[1]}) {
-        label->move(Label1[1].x(), label->y());
-    }
+    const std::vector<controls::HeadingColumn> tensColumns = {{23, 14.5}, {40, 24.5}, {56, 34.5}};
+    constexpr int kLineLength = 40;
+    controls::lineUpUnder(List1, Label1[1], columns, kLineLength);
+    controls::placeHeading(Label1[0], List1, columns);
+    controls::placeHeading(Label2[1], List1, tensColumns);
+    controls::placeHeading(Label2[0], List1, tensColumns);
     List1.setSorted(false);
 
     placeChild(Kilep, 5580, 540, 600, 375);

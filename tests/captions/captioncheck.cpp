@@ -1,5 +1,7 @@
 #include "tests/captions/captioncheck.h"
 
+#include "tests/captions/columncheck.h"
+
 #include "controls/button3d.h"
 #include "controls/checkbox.h"
 #include "controls/columns.h"
@@ -55,16 +57,6 @@ void check(QStringList& cut, const QWidget& control, const QFont& font, const QS
     if (need.width() > room.width() || need.height() > room.height()) {
         cut.append(describe(control, text, need, room.size()));
     }
-}
-
-QRect labelRoom(const controls::Label& label) {
-    QRect room = label.contentsRect();
-    const int margin = label.margin();
-    room.adjust(margin, margin, -margin, -margin);
-    if (label.indent() > 0) {
-        room.setLeft(room.left() + label.indent());
-    }
-    return room;
 }
 
 template <class Button>
@@ -288,7 +280,7 @@ QStringList cutCaptions(const QWidget& window) {
             label != nullptr && !label->columnCentres().empty()) {
             checkFields(cut, *label);
         } else if (label != nullptr) {
-            check(cut, *label, label->font(), label->text(), labelRoom(*label), label->wordWrap());
+            check(cut, *label, label->font(), label->text(), drawnRoom(*label), label->wordWrap());
         } else if (const auto* button = qobject_cast<const controls::Button3D*>(child)) {
             // A button centres its caption: the blanks around it take no room.
             if (button->picture().isNull()) {

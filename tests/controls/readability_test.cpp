@@ -71,26 +71,37 @@ TEST(Form, TheWindowColourLeavesTextBoxesAndListsWhite) {
     EXPECT_EQ(window.backColor(), QColor(192, 192, 192));
 }
 
-// The heading keeps its proportional font; the list gets one width spaced to the heading's
-// digits, and each field's middle falls under its heading character.
-TEST(Columns, ListFieldsStandUnderTheirHeadingCharacters) {
+// The list gets one width, the pitch of the heading's digits, or less where its rows would not
+// fit; each field of the heading is drawn over the middle of the columns it heads.
+TEST(Columns, HeadingFieldsStandOverTheirColumns) {
     controls::Form window;
-    controls::Label heading("  7     6    5     4", &window);
+    controls::Label heading("  7     6    5     4 0000", &window);
     controls::ListBox list(&window);
     window.placeChild(heading, 120, 60, 5500, 240);
     window.placeChild(list, 120, 300, 5500, 1455);
     const std::vector<controls::HeadingColumn> columns = {
-        {2, 1.5}, {8, 5.5}, {13, 9.5}, {19, 13.5}};
-    controls::lineUpUnder(list, heading, columns);
-    const QFontMetricsF metrics(list.font());
-    EXPECT_EQ(metrics.horizontalAdvance("iiii"), metrics.horizontalAdvance("MMMM"));
-    const qreal pitch = metrics.horizontalAdvance("0000000000") / 10;
-    EXPECT_NEAR(metrics.horizontalAdvance("000 111 "), 8 * pitch, 0.5);
-    for (const controls::HeadingColumn& c : columns) {
-        const qreal over = heading.x() + controls::captionCharacterCentre(heading, c.headingIndex);
-        const qreal under = list.x() + controls::listTextLeft(list) + pitch * c.listColumn;
-        // A heading whose blanks are not half its digits cannot fit exactly; within a digit.
-        EXPECT_LT(std::abs(over - under), metrics.horizontalAdvance('0')) << c.headingIndex;
+        {2, 1.5}, {8, 5.5}, {13, 9.5}, {19, 13.5}, {21, 16.5}, {22, 17.5}, {23, 18.5}, {24, 19.5}};
+    for (const int rowLength : {0, 60}) {
+        controls::lineUpUnder(list, heading, columns, rowLength);
+        const QFontMetricsF metrics(list.font());
+        EXPECT_EQ(metrics.horizontalAdvance("iiii"), metrics.horizontalAdvance("MMMM"));
+        const qreal pitch = metrics.horizontalAdvance("0000000000") / 10;
+        const qreal digit = QFontMetricsF(heading.font()).horizontalAdvance("0000000000") / 10;
+        if (rowLength == 0) {
+            EXPECT_NEAR(pitch, digit, 0.2);
+        } else {
+            EXPECT_LE(pitch * rowLength, list.width());
+        }
+        const std::vector<QRectF> places = heading.fieldPlaces();
+        ASSERT_EQ(places.size(), 5u);
+        for (std::size_t i = 0; i < 4; ++i) {
+            const qreal under =
+                list.x() + controls::listTextLeft(list) + pitch * columns[i].listColumn;
+            EXPECT_NEAR(heading.x() + places[i].center().x(), under, 0.5) << i;
+        }
+        // "0000" over its four columns' middle.
+        const qreal under = list.x() + controls::listTextLeft(list) + pitch * 18;
+        EXPECT_NEAR(heading.x() + places[4].center().x(), under, 0.5);
     }
 }
 

@@ -30,6 +30,7 @@
 #include "statistics/views/tapadas.h"
 #include "statistics/views/terkep.h"
 #include "tests/captions/captioncheck.h"
+#include "tests/captions/windowheadings.h"
 #include "tests/support/drawfiles.h"
 #include "tests/support/eventloop.h"
 #include "tests/support/scripteddesktop.h"
@@ -103,6 +104,7 @@ class Scene {
         seen.stillShown = window.isVisible();
         seen.cutCaptions = captiontest::cutCaptions(window);
         seen.unreadable = captiontest::unreadableTexts(window);
+        seen.misaligned = captiontest::misalignedColumns(window, captiontest::headingsOf(window));
         seen_.push_back(seen);
     }
     // A modal window opened by the next handler is checked while it is shown.
@@ -129,6 +131,7 @@ class Scene {
         bool stillShown = false;
         QStringList cutCaptions;
         QStringList unreadable;
+        QStringList misaligned;
     };
     const std::vector<Seen>& seen() const { return seen_; }
 
@@ -325,7 +328,9 @@ void orbexEndingsCounted(Scene& s) {
     orbex::szamveg& w = app.szamvegForm();
     setIfEmpty(w.Text1, QStringLiteral("1"));
     setIfEmpty(w.Text2, QStringLiteral("2"));
+    w.Command1_Click();
     w.Kezdés_Click();
+    ASSERT_GT(w.List1.count(), 0);
     s.check(w);
 }
 void orbexRowsColumnsStart(Scene& s) {
@@ -337,7 +342,16 @@ void orbexRowsColumnsStart(Scene& s) {
 void orbexRowsColumnsChosen(Scene& s) {
     orbex::Orbex& app = orbexStarted(s);
     orbex::interval& w = openInterval(app);
-    s.checkModal([](QWidget& window) { static_cast<orbex::intot&>(window).Command3D2_Click(); });
+    s.checkModal([](QWidget& window) {
+        auto& w = static_cast<orbex::intot&>(window);
+        // The rows of 3 and of 12, then those of 20 and 35.
+        w.Text1.setText(QStringLiteral("3"));
+        w.Text2.setText(QStringLiteral("12"));
+        w.Text3.setText(QStringLiteral("20"));
+        w.Text4.setText(QStringLiteral("35"));
+        w.Command3D2_Click();
+        EXPECT_GT(w.List2.count(), 0);
+    });
     w.Command3D5_Click();
 }
 void orbexDistances(Scene& s) {
@@ -362,11 +376,17 @@ void orbexCoverageHowMany(Scene& s) {
     w.Command3D6_Click();
     s.check(w);
 }
-// The key-file viewer of an empty ykulcs.txt.
+// Key lines of seven numbers for the key-file viewers.
+const QStringList kViewerKey = {keyLine({1, 5, 9, 13, 17, 21, 25}),
+                                keyLine({2, 6, 10, 14, 18, 22, 26}),
+                                keyLine({3, 7, 11, 15, 19, 23, 27})};
+
+// The key-file viewer of ykulcs.txt.
 void orbexCoverageKeyViewer(Scene& s) {
     orbex::KENO& w = openCoverage(orbexStarted(s));
-    s.temp.writeFile(QStringLiteral("ykulcs.txt"), QByteArray());
+    s.temp.writeLines(QStringLiteral("ykulcs.txt"), kViewerKey);
     w.Command3D17_Click();
+    EXPECT_EQ(w.List2.count(), kViewerKey.size());
     s.check(w);
 }
 void orbexMap(Scene& s) {
@@ -405,8 +425,9 @@ void orbexTicketEmptyList(Scene& s) {
 }
 void orbexTicketKeyViewer(Scene& s) {
     orbex::kiertekel& w = openTicket(orbexStarted(s));
-    s.temp.writeFile(QStringLiteral("xkulcs.txt"), QByteArray());
+    s.temp.writeLines(QStringLiteral("xkulcs.txt"), kViewerKey);
     w.Command3D17_Click();
+    EXPECT_EQ(w.List4.count(), kViewerKey.size());
     s.check(w);
 }
 orbex::triad& openTriad(orbex::Orbex& app) {
@@ -655,6 +676,9 @@ TEST_P(WindowResponds, InARunningEventLoop) {
         << "captions cut:\n  " << seen.cutCaptions.join(QStringLiteral("\n  ")).toStdString();
     EXPECT_TRUE(seen.unreadable.isEmpty())
         << "texts below 3:1:\n  " << seen.unreadable.join(QStringLiteral("\n  ")).toStdString();
+    EXPECT_TRUE(seen.misaligned.isEmpty())
+        << "headings off their columns:\n  "
+        << seen.misaligned.join(QStringLiteral("\n  ")).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowResponds, ::testing::ValuesIn(kCases),
