@@ -113,4 +113,13 @@ void placeHeading(Label& heading, const ListBox& list, const std::vector<Heading
     heading.setColumnCentres(std::move(centres));
 }
 
+void centreFieldsOn(ListBox& list, const std::vector<qreal>& listColumns) {
+    const qreal pitch = digitAdvance(list.font());
+    std::vector<qreal> centres;
+    for (const qreal column : listColumns) {
+        centres.push_back(pitch * column);
+    }
+    list.setColumnCentres(std::move(centres));
+}
+
 }  // namespace controls

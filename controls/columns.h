@@ -42,4 +42,8 @@ void lineUpUnder(ListBox& list, Label& heading, const std::vector<HeadingColumn>
 // heading lines of one list use this.
 void placeHeading(Label& heading, const ListBox& list, const std::vector<HeadingColumn>& columns);
 
+// Draws the first fields of the list's items centred on the given columns (middles in
+// characters), in the list's present font, however many digits each has.
+void centreFieldsOn(ListBox& list, const std::vector<qreal>& listColumns);
+
 }  // namespace controls

@@ -5,10 +5,12 @@
 #include "controls/twips.h"
 
 #include <QAbstractListModel>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
@@ -115,6 +117,36 @@ class RowDelegate : public QStyledItemDelegate {
         // shows as many rows as before.
         return QSize(std::max(list_->viewport()->width(), list_->horizontalExtent()),
                      std::max(hint.height(), list_->wholeItemsRowHeight()));
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        if (list_->columnCentres().empty()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        // The row's face, selection and focus as the style draws them, then the pieces.
+        QStyleOptionViewItem row = option;
+        initStyleOption(&row, index);
+        const QString text = row.text;
+        row.text.clear();
+        const QWidget* widget = row.widget;
+        QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &row, painter, widget);
+        const int textMargin =
+            style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QFontMetricsF metrics(row.font);
+        const qreal baseline =
+            row.rect.top() + (row.rect.height() - metrics.height()) / 2 + metrics.ascent();
+        painter->save();
+        painter->setFont(row.font);
+        painter->setPen(row.palette.color(
+            row.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        for (const ListBox::Piece& piece : list_->pieces(text)) {
+            painter->drawText(QPointF(row.rect.left() + textMargin + piece.left, baseline),
+                              text.mid(piece.start, piece.length));
+        }
+        painter->restore();
     }
 
   private:
@@ -544,6 +576,40 @@ void ListBox::fitItems(const QStringList& items) {
         }
         setFont(fitted);
     }
+}
+
+void ListBox::setColumnCentres(std::vector<qreal> centres) {
+    columnCentres_ = std::move(centres);
+    viewport()->update();
+}
+
+std::vector<ListBox::Piece> ListBox::pieces(const QString& item) const {
+    if (columnCentres_.empty()) {
+        return {{0, static_cast<int>(item.size()), 0}};
+    }
+    const QFontMetricsF metrics(font());
+    std::vector<Piece> pieces;
+    int i = 0;
+    qreal end = 0;
+    while (i < item.size() && pieces.size() < columnCentres_.size()) {
+        if (item.at(i) == u' ') {
+            ++i;
+            continue;
+        }
+        const int start = i;
+        while (i < item.size() && item.at(i) != u' ') {
+            ++i;
+        }
+        const QString field = item.mid(start, i - start);
+        const qreal width = metrics.horizontalAdvance(field);
+        const qreal left = columnCentres_[pieces.size()] - width / 2;
+        pieces.push_back({start, i - start, left});
+        end = left + width;
+    }
+    if (i < item.size()) {
+        pieces.push_back({i, static_cast<int>(item.size()) - i, end});
+    }
+    return pieces;
 }
 
 void ListBox::setForeColor(const QColor& color) {

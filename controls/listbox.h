@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace controls {
 
@@ -86,6 +87,21 @@ class ListBox : public QListView {
     void setForeColor(const QColor& color);
     void setBackColor(const QColor& color);
 
+    // Items of fields separated by blanks that belong under columns of a heading: each of the
+    // first fields is drawn centred on its column's middle (pixels from where an item's text
+    // starts), whatever blanks stand between the fields, and the rest of the item follows the
+    // last of them as it reads. No columns: items as they read.
+    void setColumnCentres(std::vector<qreal> centres);
+    const std::vector<qreal>& columnCentres() const { return columnCentres_; }
+    // A piece of an item, characters start to start + length - 1, drawn from `left` (pixels
+    // from where the item's text starts) in the list's font.
+    struct Piece {
+        int start;
+        int length;
+        qreal left;
+    };
+    std::vector<Piece> pieces(const QString& item) const;
+
   signals:
     // The user picked an item (mouse or keyboard).
     void Click();
@@ -117,6 +133,7 @@ class ListBox : public QListView {
     // The list's own font when this was set; none: the window's.
     std::optional<QFont> wholeItemsFont_;
     int wholeItemsRowHeight_ = 0;
+    std::vector<qreal> columnCentres_;
 };
 
 }  // namespace controls

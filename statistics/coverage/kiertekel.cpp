@@ -72,15 +72,19 @@ void kiertekel::layOut() {
     Label6.setCaption(QStringLiteral("  7     6    5     4    3     2    1     0"));
     placeChild(List5, 120, 300, 5500, 1455);
     List5.setSorted(true);
-    // Each count of three digits under the hit count of its heading.
+    // Each count under the hit count of its heading, in a column that holds four digits and a
+    // blank, so that a count of 1000 or more moves nothing after it.
     std::vector<controls::HeadingColumn> counts;
+    std::vector<qreal> fields;
     const int headingDigits[] = {2, 8, 13, 19, 24, 30, 35, 41};
     for (int k = 0; k < 8; ++k) {
-        counts.push_back({headingDigits[k], 4 * k + 1.5});
+        counts.push_back({headingDigits[k], 5 * k + 2.0});
+        fields.push_back(5 * k + 2.0);
     }
     // A line of seven numbers shows whole, its counts under their headings.
-    constexpr int kSevenNumberLine = 35 + 3 * 7;
+    constexpr int kSevenNumberLine = 8 * 5 + 3 + 3 * 7;
     controls::lineUpUnder(List5, Label6, counts, kSevenNumberLine);
+    controls::centreFieldsOn(List5, fields);
     placeChild(List6, 120, 300, 100, 100);
     List6.setSorted(true);
     List6.hide();

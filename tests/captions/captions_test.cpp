@@ -2,13 +2,17 @@
 // tests look at every window in its usual states, these at the longest numbers.
 
 #include "tests/captions/captioncheck.h"
+#include "tests/captions/windowheadings.h"
 
 #include "statistics/app/orbex.h"
 #include "statistics/coverage/KENO.h"
+#include "statistics/coverage/kiertekel.h"
 #include "statistics/main/kenosta.h"
 #include "statistics/triplets/triad.h"
 #include "statistics/views/interval.h"
 #include "statistics/views/intot.h"
+#include "statistics/views/szamveg.h"
+#include "statistics/views/terkep.h"
 #include "tests/support/drawfiles.h"
 #include "tests/support/scripteddesktop.h"
 #include "tests/support/tempprogramfolder.h"
@@ -16,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <memory>
@@ -127,6 +132,27 @@ TEST_F(CaptionsOfLongArchives, RowAndColumnCountsShowWhole) {
     }
     ASSERT_GE(widest, 4);
     expectWhole(window);
+}
+
+// Over 10 000 draws the ticket evaluator's counts of 0, 1 and 2 hits reach four digits, and
+// each count still stands under its heading; so do the map's and the endings' columns.
+TEST_F(CaptionsOfLongArchives, HeadingsStayOverTheirColumns) {
+    orbex::kiertekel& ticket = app->kiertekelForm();
+    ticket.Command3D12_Click();
+    ASSERT_TRUE(std::any_of(
+        ticket.List5.items().begin(), ticket.List5.items().end(), [](const QString& line) {
+            return line.indexOf(u' ') == 4 ||
+                   line.contains(QRegularExpression(QStringLiteral(" [0-9]{4} ")));
+        }));
+    orbex::szamveg& endings = app->szamvegForm();
+    endings.Command1_Click();
+    orbex::terkep& map = app->terkepForm();
+    for (QWidget* window : std::initializer_list<QWidget*>{&ticket, &endings, &map}) {
+        window->show();
+        QApplication::processEvents();
+        const QStringList off = misalignedColumns(*window, headingsOf(*window));
+        EXPECT_TRUE(off.isEmpty()) << off.join(QStringLiteral("\n")).toStdString();
+    }
 }
 
 }  // namespace

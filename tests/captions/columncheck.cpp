@@ -104,9 +104,19 @@ double listMiddle(const QWidget& window, const controls::ListBox& list, int row,
     const double left = list.viewport()->mapTo(&window, rect.topLeft()).x() + textMargin;
     const QFontMetricsF metrics(list.font());
     const QString text = list.item(row);
-    return left + (metrics.horizontalAdvance(text.left(span.first)) +
-                   metrics.horizontalAdvance(text.left(span.last + 1))) /
-                      2;
+    // Each piece of the item is drawn from its own place.
+    for (const controls::ListBox::Piece& piece : list.pieces(text)) {
+        if (span.first >= piece.start && span.first < piece.start + piece.length) {
+            const QString drawn = text.mid(piece.start, piece.length);
+            const int first = span.first - piece.start;
+            const int last = std::min(span.last - piece.start, piece.length - 1);
+            return left + piece.left +
+                   (metrics.horizontalAdvance(drawn.left(first)) +
+                    metrics.horizontalAdvance(drawn.left(last + 1))) /
+                       2;
+        }
+    }
+    return left;
 }
 
 }  // namespace
