@@ -139,11 +139,10 @@ TEST_F(CaptionsOfLongArchives, RowAndColumnCountsShowWhole) {
 TEST_F(CaptionsOfLongArchives, HeadingsStayOverTheirColumns) {
     orbex::kiertekel& ticket = app->kiertekelForm();
     ticket.Command3D12_Click();
-    ASSERT_TRUE(std::any_of(
-        ticket.List5.items().begin(), ticket.List5.items().end(), [](const QString& line) {
-            return line.indexOf(u' ') == 4 ||
-                   line.contains(QRegularExpression(QStringLiteral(" [0-9]{4} ")));
-        }));
+    const QStringList lines = ticket.List5.items();
+    const QRegularExpression fourDigits(QStringLiteral("(^| )[0-9]{4} "));
+    ASSERT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [&](const QString& line) { return line.contains(fourDigits); }));
     orbex::szamveg& endings = app->szamvegForm();
     endings.Command1_Click();
     orbex::terkep& map = app->terkepForm();
