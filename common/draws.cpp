@@ -111,12 +111,13 @@ std::optional<WeekFile> readWeekFile(const QString& path) {
     if (!reader.open(path)) {
         return std::nullopt;
     }
+    // No reader looks past a week's 46 characters: a longer line keeps only what can matter.
+    constexpr qsizetype kWeekChars = 256;
     WeekFile file;
-    QString line;
-    while (reader.readLine(line)) {
-        bool unclosed = false;
-        file.weeks.append(platform::firstField(line, &unclosed));
-        if (unclosed) {
+    QString week;
+    while (reader.readLineField(week, kWeekChars)) {
+        file.weeks.append(week);
+        if (reader.lastFieldUnclosed()) {
             file.damagedLines.push_back(static_cast<int>(file.weeks.size()));
         }
     }

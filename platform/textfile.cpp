@@ -7,6 +7,8 @@
 #include "platform/files.h"
 #include "platform/savefile.h"
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -132,6 +134,23 @@ bool TextReader::readField(QString& target) {
     return true;
 }
 
+bool TextReader::readLineField(QString& target, qsizetype maxChars) {
+    if (atEnd()) {
+        return false;
+    }
+    const FieldBounds field = fieldBounds(data_, pos_);
+    const qsizetype length = field.end - field.begin;
+    target =
+        decodeCp1250(data_.mid(field.begin, maxChars < 0 ? length : std::min(length, maxChars)));
+    unclosed_ = field.unclosed;
+    qsizetype p = field.next;
+    while (p < data_.size() && !isLineEnd(data_.at(p))) {
+        ++p;
+    }
+    pos_ = skipLineEnd(data_, p);
+    return true;
+}
+
 bool TextReader::readLine(QString& target) {
     if (atEnd()) {
         return false;
@@ -212,14 +231,6 @@ bool TextWriter::commit() {
     }
     failed_ = !save_->commit();
     return !failed_;
-}
-
-QString firstField(const QString& line, bool* unclosed) {
-    const FieldBounds field = fieldBounds(QStringView(line), 0);
-    if (unclosed != nullptr) {
-        *unclosed = field.unclosed;
-    }
-    return line.mid(field.begin, field.end - field.begin);
 }
 
 bool readFirstLine(const QString& path, QString& line, qint64 maxBytes) {

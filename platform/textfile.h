@@ -35,6 +35,9 @@ class TextReader {
 
     bool readField(QString& target);
     bool readLine(QString& target);
+    // One field a line: the line's first field, as a field read gives it (at most maxChars of
+    // its characters when maxChars is not negative), and the rest of the line passed over.
+    bool readLineField(QString& target, qsizetype maxChars = -1);
     // Whether the last field read opened a quote that its line did not close.
     bool lastFieldUnclosed() const { return unclosed_; }
     bool atEnd() const { return pos_ >= data_.size(); }
@@ -48,10 +51,6 @@ class TextReader {
     bool open_ = false;
     bool unclosed_ = false;
 };
-
-// The first field of a line (its characters, without the line end) as a field read gives it;
-// unclosed, when given, tells whether the field opened a quote that the line does not close.
-QString firstField(const QString& line, bool* unclosed = nullptr);
 
 // Writes the suite's text records: CR LF written explicitly, CP1250 bytes.
 //

@@ -138,21 +138,18 @@ TEST(TextReader, TellsAQuoteLeftOpenAndReadsALineAsAField) {
         EXPECT_EQ(reader.lastFieldUnclosed(), unclosed) << value.toStdString();
     }
 
-    const struct {
-        QString line, field;
-        bool unclosed;
-    } lines[] = {
-        {"  \"0001 03\" rest", "0001 03", false},
-        {"\"0002 05", "0002 05", true},
-        {"\"", "", true},
-        {"12,34", "12", false},
-        {"", "", false},
-    };
-    for (const auto& c : lines) {
-        bool unclosed = !c.unclosed;
-        EXPECT_EQ(platform::firstField(c.line, &unclosed), c.field) << c.line.toStdString();
-        EXPECT_EQ(unclosed, c.unclosed) << c.line.toStdString();
+    // One field a line: the rest of each line is passed over, a long field cut to the limit.
+    TextReader lines = TextReader::fromBytes(
+        "  \"0001 03\" rest,x\r\n\"0002 05\n12,34\r\n\r\"\r\n" + QByteArray(100, 'x'));
+    const std::vector<std::pair<QString, bool>> fields = {
+        {"0001 03", false}, {"0002 05", true}, {"12", false},
+        {"", false},        {"", true},        {QString(10, u'x'), false}};
+    for (const auto& [value, unclosed] : fields) {
+        ASSERT_TRUE(lines.readLineField(field, 10));
+        EXPECT_EQ(field, value);
+        EXPECT_EQ(lines.lastFieldUnclosed(), unclosed) << value.toStdString();
     }
+    EXPECT_TRUE(lines.atEnd());
 }
 
 TEST(TextReader, FilesEndAtTheEndOfFileMark) {
