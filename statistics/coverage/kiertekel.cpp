@@ -14,6 +14,7 @@
 #include "statistics/coverage/core/coverage.h"
 #include "statistics/coverage/core/keyfile.h"
 
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSet>
@@ -23,6 +24,8 @@ namespace orbex {
 namespace {
 
 const QString kTitle = QStringLiteral("Kesmar-Soft/2010");
+// How often "Generál" paints its line count, in milliseconds.
+constexpr qint64 kProgressMs = 40;
 const QString kDialogFilter = QStringLiteral("Minden(*.*)|*.*|Text(*.txt)|*.txt");
 
 // The chart picture: three bars over a base line.
@@ -520,9 +523,16 @@ void kiertekel::Command3D12_Click() {
     QSet<QString> seen;
     QStringList numberTexts;
     QStringList rows;
+    // The count in the box shows the progress; painting it for every one of 32736 lines would
+    // take longer than the lines themselves, so it is painted as often as the eye follows.
+    QElapsedTimer sincePainted;
+    sincePainted.start();
     for (long long k = 1; k <= lines; ++k) {
-        Text4.setText(QString::number(k));
-        Text4.repaint();
+        if (k == 1 || k == lines || sincePainted.elapsed() >= kProgressMs) {
+            Text4.setText(QString::number(k));
+            Text4.repaint();
+            sincePainted.restart();
+        }
         std::vector<int> set;
         QString text;
         do {

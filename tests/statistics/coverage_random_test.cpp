@@ -2,7 +2,12 @@
 #include "statistics/coverage/core/ticket.h"
 #include "statistics/coverage/kiertekel.h"
 
+#include "tests/support/randomdraws.h"
+
 #include <QSet>
+
+#include <algorithm>
+#include <random>
 
 namespace orbextest {
 namespace {
@@ -57,6 +62,33 @@ TEST(CoverageRandomRules, GeneratedLineAndReadingItBack) {
         EXPECT_EQ(std::adjacent_find(set.begin(), set.end()), set.end());
         EXPECT_GE(set.front(), 1);
         EXPECT_LE(set.back(), 35);
+    }
+}
+
+// The scoring of "Generál" counts what a pass over the draws counting each line's numbers in
+// each draw counts, for draw counts that end in every way and for lines of 1 to 35 numbers.
+TEST(CoverageRandomRules, LineScoresAreTheCountsOfAPlainPass) {
+    std::mt19937 rng(4107);
+    for (int drawCount : {0, 1, 3, 4, 5, 9998}) {
+        std::vector<common::Huzas> draws(static_cast<std::size_t>(drawCount));
+        for (common::Huzas& draw : draws) {
+            const std::vector<int> numbers = testsupport::distinctNumbers(rng, 7);
+            std::copy(numbers.begin(), numbers.end(), draw.numbers.begin());
+        }
+        const std::vector<std::uint64_t> masks = orbex::drawMasks(draws);
+        for (int n : {1, 7, 10, 35}) {
+            const std::vector<int> line = testsupport::distinctNumbers(rng, n);
+            orbex::HitTable expected{};
+            for (const common::Huzas& draw : draws) {
+                int hits = 0;
+                for (int number : draw.numbers) {
+                    hits += std::count(line.begin(), line.end(), number) > 0 ? 1 : 0;
+                }
+                ++expected[static_cast<std::size_t>(hits + 1)];
+            }
+            EXPECT_EQ(orbex::lineHitCounts(orbex::numberMask(line), masks), expected)
+                << drawCount << " draws, " << n << " numbers";
+        }
     }
 }
 

@@ -166,12 +166,57 @@ std::vector<std::uint64_t> drawMasks(const std::vector<common::Huzas>& draws) {
     return masks;
 }
 
-HitTable lineHitCounts(std::uint64_t line, const std::vector<std::uint64_t>& draws) {
-    HitTable counts{};
-    for (std::uint64_t draw : draws) {
-        ++counts[static_cast<std::size_t>(std::popcount(line & draw) + 1)];
+namespace {
+
+// Four tables filled in turn, so that consecutive draws never wait on the same counter.
+template <typename Popcount>
+inline HitTable countHits(std::uint64_t line, const std::vector<std::uint64_t>& draws,
+                          Popcount popcount) {
+    std::array<HitTable, 4> counts{};
+    const std::size_t n = draws.size();
+    std::size_t d = 0;
+    for (; d + 4 <= n; d += 4) {
+        ++counts[0][static_cast<std::size_t>(popcount(line & draws[d]) + 1)];
+        ++counts[1][static_cast<std::size_t>(popcount(line & draws[d + 1]) + 1)];
+        ++counts[2][static_cast<std::size_t>(popcount(line & draws[d + 2]) + 1)];
+        ++counts[3][static_cast<std::size_t>(popcount(line & draws[d + 3]) + 1)];
     }
-    return counts;
+    for (; d < n; ++d) {
+        ++counts[0][static_cast<std::size_t>(popcount(line & draws[d]) + 1)];
+    }
+    HitTable total{};
+    for (const HitTable& part : counts) {
+        for (std::size_t h = 0; h < total.size(); ++h) {
+            total[h] += part[h];
+        }
+    }
+    return total;
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// The processor's own bit count, where it has one: a line is scored against every draw, and
+// "Generál" scores 32736 lines.
+__attribute__((target("popcnt"))) HitTable countHitsPopcnt(
+    std::uint64_t line, const std::vector<std::uint64_t>& draws) {
+    return countHits(line, draws,
+                     [](std::uint64_t v) { return static_cast<int>(__builtin_popcountll(v)); });
+}
+
+bool hasPopcnt() {
+    static const bool has = __builtin_cpu_supports("popcnt");
+    return has;
+}
+#endif
+
+}  // namespace
+
+HitTable lineHitCounts(std::uint64_t line, const std::vector<std::uint64_t>& draws) {
+#if defined(__x86_64__) || defined(__i386__)
+    if (hasPopcnt()) {
+        return countHitsPopcnt(line, draws);
+    }
+#endif
+    return countHits(line, draws, [](std::uint64_t v) { return std::popcount(v); });
 }
 
 QString generaltsor(const HitTable& talalatdb, const QString& numberText) {
