@@ -51,8 +51,25 @@ TEST(CoverageRandomRules, GeneratedLineAndReadingItBack) {
     EXPECT_EQ(line, "001 000 000 000 000 000 000 1234    03 12 35 ");
     EXPECT_EQ(orbex::numbersFromEnd(line.trimmed(), 3), (std::vector<int>{3, 12, 35}));
     EXPECT_EQ(orbex::numbersFromEnd(QStringLiteral("01 02"), 3), (std::vector<int>{0, 1, 2}));
-    EXPECT_EQ(orbex::loadedLineSize(line), 3);
-    EXPECT_EQ(orbex::loadedLineSize(line.trimmed()), 3);
+    // The size is the count of number fields at the end, never the line's length: with four
+    // counts of 1000 or more a line of 7 numbers is as long as one of 8 with three-digit counts.
+    const struct {
+        const char* field;
+        int size;
+    } loaded[] = {
+        {"001 000 000 000 000 000 000 1234    03 12 35 ", 3},
+        {"001 000 000 000 000 000 000 1234    03 12 35", 3},
+        {"000 000 000 000 1000 2345 3456 1234    01 02 03 04 05 06 07 ", 7},
+        {"000 000 000 000 000 000 000 000    01 02 03 04 05 06 07 08 ", 8},
+        {"000 000 000 000 000 000 0999 9999    01 02 03 04 05 06 07 08 09 10 ", 10},
+        {"05 17 ", 2},
+        {"000 000 000 000 000 000 000 000    ", 0},
+        {"", 0},
+        {"abc", 0},
+    };
+    for (const auto& c : loaded) {
+        EXPECT_EQ(orbex::loadedLineSize(QString::fromUtf8(c.field)), c.size) << c.field;
+    }
 
     platform::Random random(5);
     for (int n : {1, 7, 35}) {
@@ -231,7 +248,16 @@ TEST_F(RandomTest, ASavedListLoadsBackWithItsLineSize) {
     desktop.answerOpen(temp.path("ures.txt"));
     w.Command3D18_Click();
     EXPECT_EQ(w.List5.count(), 0);
-    EXPECT_EQ(w.Text1.text(), "-11");
+    EXPECT_EQ(w.Text1.text(), "0");
+
+    // A list saved over a long archive: counts of 1000 or more leave the line size at 7.
+    temp.writeLines(QStringLiteral("hosszu.txt"),
+                    {"000 000 000 001 0120 1000 2345 3456    01 02 03 04 05 06 07 ",
+                     "000 000 000 000 0100 1001 2346 3459    01 02 03 04 05 06 08 "});
+    desktop.answerOpen(temp.path("hosszu.txt"));
+    w.Command3D18_Click();
+    EXPECT_EQ(w.List5.count(), 2);
+    EXPECT_EQ(w.Text1.text(), "7");
 }
 
 }  // namespace

@@ -243,7 +243,20 @@ std::vector<int> numbersFromEnd(const QString& line, int n) {
 }
 
 int loadedLineSize(const QString& lastField) {
-    return (static_cast<int>(lastField.size()) - 34) / 3;
+    // The numbers are the two-digit fields at the end, each after a blank; the hit counts
+    // before them have three digits or more, so the count stops there whatever their width.
+    auto digit = [&](qsizetype i) { return lastField.at(i).isDigit(); };
+    qsizetype end = lastField.size();
+    if (end > 0 && lastField.at(end - 1) == u' ') {
+        --end;
+    }
+    int count = 0;
+    while (end >= 2 && digit(end - 1) && digit(end - 2) &&
+           (end == 2 || lastField.at(end - 3) == u' ')) {
+        ++count;
+        end -= 3;
+    }
+    return count;
 }
 
 }  // namespace orbex

@@ -82,7 +82,8 @@ QString generaltsor(const HitTable& talalatdb, const QString& numberText);
 // number or lies before the line's start.
 std::vector<int> numbersFromEnd(const QString& line, int n);
 
-// The line size a loaded list file's last field tells: (length - 34) / 3, toward zero.
+// The line size a loaded list file's last field tells: how many two-digit number fields stand
+// at its end, whatever the width of the hit counts before them.
 int loadedLineSize(const QString& lastField);
 
 }  // namespace orbex
