@@ -12,6 +12,7 @@
 #include "statistics/coverage/kiertekel.h"
 #include "statistics/main/diagramm.h"
 #include "statistics/main/kenosta.h"
+#include "statistics/triplets/triad.h"
 #include "statistics/views/kihagy.h"
 #include "tests/support/randomdraws.h"
 #include "tests/support/scripteddesktop.h"
@@ -89,7 +90,7 @@ constexpr double kStartGoalMs = 20;
 constexpr double kGeneralGoalMs = 1000;
 constexpr int kRepeats = 3;
 
-// The user's folder with orbex.old of 5000 weeks.
+// The user's folder with the archive of 5000 weeks.
 struct Archive {
     testsupport::TempProgramFolder temp;
     Archive() {
@@ -98,6 +99,8 @@ struct Archive {
         for (int week = 1; week <= 5000; ++week) {
             weeks.append(testsupport::randomWeek(rng, week));
         }
+        // The archive and the working selection of it, both whole.
+        temp.writeLines(QStringLiteral("orbex.arh"), weeks, true);
         temp.writeLines(QStringLiteral("orbex.old"), weeks, true);
     }
 };
@@ -300,6 +303,7 @@ class Sweep {
             return;
         }
         QPointer<QWidget> guard(&w);
+        prepare(w);
         std::vector<QPointer<QPushButton>> buttons;
         for (QPushButton* b : w.findChildren<QPushButton*>()) {
             if (b->window() == &w && !leavesWindow(*b)) {
@@ -359,6 +363,28 @@ class Sweep {
     }
 
   private:
+    // What a user types before pressing the buttons: a number in every empty box, and the
+    // triplet store built from the archive before the triplet queries.
+    void prepare(QWidget& w) {
+        const QStringList numbers{QStringLiteral("3"), QStringLiteral("12"), QStringLiteral("21"),
+                                  QStringLiteral("30")};
+        int next = 0;
+        for (controls::TextBox* box : w.findChildren<controls::TextBox*>()) {
+            if (box->window() == &w && box->text().trimmed().isEmpty()) {
+                box->setText(numbers.at(next++ % numbers.size()));
+            }
+        }
+        if (auto* triplets = qobject_cast<orbex::triad*>(&w)) {
+            std::vector<QWidget*> opened;
+            triplets->Check1.setValue(1);
+            report(name(w) + ": Ujragenerálás (new store)",
+                   {click([&] { triplets->Command3D2_Click(); }, opened)}, kWindowGoalMs);
+            triplets->Check1.setValue(0);
+            report(name(w) + ": Triádok gen. (5000 weeks)",
+                   {click([&] { triplets->Command3D3_Click(); }, opened)}, kWindowGoalMs);
+        }
+    }
+
     // Times the click; a modal window it shows gets its pass while it is up, and modeless
     // windows it opens are handed back.
     Sample click(const std::function<void()>& action, std::vector<QWidget*>& opened) {
