@@ -60,7 +60,7 @@ void BM_Start(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto app = std::make_unique<orbex::Orbex>(folder, desktop);
-        orbex::kenosta& window = app->kenostaForm();
+        orbex::kenosta& window = app->form<orbex::kenosta>();
         window.Option1[kind].setValue(true);
         state.ResumeTiming();
 
@@ -69,7 +69,7 @@ void BM_Start(benchmark::State& state) {
         state.PauseTiming();
         draws = app->huzasdb;
         if (window.statkesz != 1 || window.List5.count() != draws ||
-            app->nyeroszamForm().List5.count() != draws) {
+            app->form<common::nyeroszam>().List5.count() != draws) {
             state.SkipWithError("Start did not fill the lists");
         }
         app.reset();

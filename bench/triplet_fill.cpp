@@ -71,7 +71,7 @@ void BM_TriadokGen5000Weeks(benchmark::State& state) {
     orbex::Orbex::Options options;
     options.lockDir = temp.path(QStringLiteral("lock"));
     orbex::Orbex app(temp.folder(), desktop, options);
-    orbex::triad& window = app.triadForm();
+    orbex::triad& window = app.form<orbex::triad>();
     window.show();
     QCoreApplication::processEvents();
     for (auto _ : state) {

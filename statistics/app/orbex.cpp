@@ -13,6 +13,8 @@
 
 namespace orbex {
 
+class diagramm;
+
 namespace {
 const QString kListTitle = QStringLiteral("Kesmar-Soft/2010");
 }  // namespace

@@ -23,31 +23,7 @@ namespace controls {
 class ListBox;
 }  // namespace controls
 
-namespace common {
-class nyeroszam;
-}
-
 namespace orbex {
-
-class kenosta;
-class INFO;
-class rogz7;
-class tetszol;
-class triad;
-class valaszt;
-class notriad;
-class interval;
-class szamveg;
-class intot;
-class tapadas;
-class diagramm;
-class KENO;
-class kiertekel;
-class terkep;
-class parok;
-class kihagy;
-class leggyak;
-class tapad;
 
 class Orbex;
 
@@ -126,61 +102,6 @@ class Orbex : public ProgramTables {
     controls::ListBox& drawList();
     // The chart of the opener's series, points 1 to count, modal.
     void showDiagramm(const ChartSeries& series, int count);
-
-    // Each XForm() creates and loads its window when it is not loaded; XIfLoaded() never does.
-    kenosta& kenostaForm();
-    common::nyeroszam& nyeroszamForm();
-    common::nyeroszam* nyeroszamIfLoaded() const;
-    INFO& INFOForm();
-    INFO* INFOIfLoaded() const;
-    rogz7& rogz7Form();
-    rogz7* rogz7IfLoaded() const;
-    tetszol& tetszolForm();
-    tetszol* tetszolIfLoaded() const;
-    triad& triadForm();
-    triad* triadIfLoaded() const;
-    valaszt& valasztForm();
-    valaszt* valasztIfLoaded() const;
-    notriad& notriadForm();
-    notriad* notriadIfLoaded() const;
-    interval& intervalForm();
-    interval* intervalIfLoaded() const;
-    szamveg& szamvegForm();
-    szamveg* szamvegIfLoaded() const;
-    intot& intotForm();
-    intot* intotIfLoaded() const;
-    tapadas& tapadasForm();
-    tapadas* tapadasIfLoaded() const;
-    diagramm& diagrammForm();
-    diagramm* diagrammIfLoaded() const;
-    KENO& KENOForm();
-    KENO* KENOIfLoaded() const;
-    kiertekel& kiertekelForm();
-    kiertekel* kiertekelIfLoaded() const;
-    terkep& terkepForm();
-    terkep* terkepIfLoaded() const;
-    parok& parokForm();
-    parok* parokIfLoaded() const;
-    kihagy& kihagyForm();
-    kihagy* kihagyIfLoaded() const;
-    leggyak& leggyakForm();
-    leggyak* leggyakIfLoaded() const;
-    tapad& tapadForm();
-    tapad* tapadIfLoaded() const;
-
-    void showRogz7() { showModal<rogz7>(); }
-    void showTetszol() { showModal<tetszol>(); }
-    void showTriad() { showModeless<triad>(); }
-    void showValaszt() { showModeless<valaszt>(); }
-    void showNotriad() { showModeless<notriad>(); }
-    void showParok() { showModeless<parok>(); }
-    void showLeggyak() { showModeless<leggyak>(); }
-    void showInterval() { showModeless<interval>(); }
-    void showTapad() { showModeless<tapad>(); }
-    void showKENO() { showModeless<KENO>(); }
-    void showKihagy() { showModeless<kihagy>(); }
-    void showKiertekel() { showModeless<kiertekel>(); }
-    void showTerkep() { showModal<terkep>(); }
 
     // --- the list saver -----------------------------------------------------------------
     // Saves every item of the list to the next numbered list file and reports it.

@@ -59,8 +59,8 @@ class Captions : public ::testing::Test {
         options.lockDir = temp.path(QStringLiteral("lock"));
         app = std::make_unique<orbex::Orbex>(temp.folder(), desktop, options);
         ASSERT_TRUE(app->start());
-        app->kenostaForm().Option1[1].setValue(true);
-        app->kenostaForm().statstart_Click();
+        app->form<orbex::kenosta>().Option1[1].setValue(true);
+        app->form<orbex::kenosta>().statstart_Click();
     }
 
     testsupport::TempProgramFolder temp;
@@ -70,15 +70,15 @@ class Captions : public ::testing::Test {
 
 // " 120 120 120 120  120 120 120": each run of three digits under its row, on one line.
 TEST_F(Captions, RunsOfThreeDigitsShowWholeUnderTheirRows) {
-    app->intervalForm().Text5.setText(QStringLiteral("3"));
-    orbex::intot& window = app->intotForm();
+    app->form<orbex::interval>().Text5.setText(QStringLiteral("3"));
+    orbex::intot& window = app->form<orbex::intot>();
     ASSERT_EQ(window.Label3.caption().simplified(), "120 120 120 120 120 120 120");
     expectWhole(window);
 }
 
 // Counts of three digits on the number buttons.
 TEST_F(Captions, CoverageCountsOfThreeDigitsShowWhole) {
-    orbex::KENO& window = app->KENOForm();
+    orbex::KENO& window = app->form<orbex::KENO>();
     window.Command3D1_Click();
     ASSERT_EQ(window.Command3D2[2].caption(), "120");
     expectWhole(window);
@@ -86,7 +86,7 @@ TEST_F(Captions, CoverageCountsOfThreeDigitsShowWhole) {
 
 // The query that lists every triplet of a fresh store: " 6545".
 TEST_F(Captions, TheTripletCountShowsWhole) {
-    orbex::triad& window = app->triadForm();
+    orbex::triad& window = app->form<orbex::triad>();
     window.Check1.setValue(1);
     desktop.answerMessage(MsgResult::Ok);
     window.Command3D2_Click();
@@ -105,7 +105,7 @@ class CaptionsOfLongArchives : public ::testing::Test {
         options.lockDir = temp.path(QStringLiteral("lock"));
         app = std::make_unique<orbex::Orbex>(temp.folder(), desktop, options);
         ASSERT_TRUE(app->start());
-        app->kenostaForm().statstart_Click();
+        app->form<orbex::kenosta>().statstart_Click();
     }
 
     testsupport::TempProgramFolder temp;
@@ -115,14 +115,14 @@ class CaptionsOfLongArchives : public ::testing::Test {
 
 // The even and odd counts reach five digits.
 TEST_F(CaptionsOfLongArchives, EvenAndOddCountsShowWhole) {
-    orbex::kenosta& window = app->kenostaForm();
+    orbex::kenosta& window = app->form<orbex::kenosta>();
     ASSERT_EQ(window.Label3[0].caption().trimmed().size(), 5);
     expectWhole(window);
 }
 
 // The table of draws by occupied rows and columns holds counts of four digits.
 TEST_F(CaptionsOfLongArchives, RowAndColumnCountsShowWhole) {
-    orbex::intot& window = app->intotForm();
+    orbex::intot& window = app->form<orbex::intot>();
     int widest = 0;
     for (int row = 1; row < window.Grid1.rows(); ++row) {
         for (int col = 1; col < window.Grid1.cols(); ++col) {

@@ -72,8 +72,8 @@ class Session {
     // Start over machine draws only, with the mark pictures the coverage windows show.
     void startOrbex(const QStringList& weeks) {
         temp.writeLines(QStringLiteral("orbex.old"), weeks, true);
-        orbex().kenostaForm().Option1[1].setValue(true);
-        orbex().kenostaForm().statstart_Click();
+        orbex().form<orbex::kenosta>().Option1[1].setValue(true);
+        orbex().form<orbex::kenosta>().statstart_Click();
         for (const char* name : {"XX.BMP", "XXK.BMP", "tx.BMP", "tt.BMP"}) {
             QImage image(5, 5, QImage::Format_RGB888);
             image.fill(Qt::red);
@@ -142,7 +142,7 @@ std::vector<Writer> writers() {
                      [](Session& s) {
                          s.temp.writeLines("orbex.arh", testsupport::steppedArchive(300), true);
                          s.temp.writeLines("orbex.old", {"old"}, true);
-                         orbex::rogz7& w = s.orbex().rogz7Form();
+                         orbex::rogz7& w = s.orbex().form<orbex::rogz7>();
                          w.Form_Load();
                          const QStringList next =
                              testsupport::steppedArchive(301).last().split(' ');
@@ -150,7 +150,7 @@ std::vector<Writer> writers() {
                              w.Grid1.setCellText(301, c, next.value(c));
                          }
                      },
-                     [](Session& s) { s.orbex().rogz7Form().Command3D4_Click(); },
+                     [](Session& s) { s.orbex().form<orbex::rogz7>().Command3D4_Click(); },
                      [](const Message& m) {
                          return exactly("Hiba a orbex.arh mentésekor - sikertelen mentés !")(m) ||
                                 exactly("Hiba a orbex.old mentésekor - sikertelen mentés !")(m);
@@ -164,14 +164,14 @@ std::vector<Writer> writers() {
     table.push_back({"NarrowingWholeArchive",
                      {"orbex.old"},
                      narrowingFixture,
-                     [](Session& s) { s.orbex().kenostaForm().teljes_Click(); },
+                     [](Session& s) { s.orbex().form<orbex::kenosta>().teljes_Click(); },
                      exactly("Az orbex.old nem írható !")});
     table.push_back({"NarrowingFirstWeeks",
                      {"orbex.old"},
                      narrowingFixture,
                      [](Session& s) {
                          s.desktop.answerInput("350");
-                         s.orbex().kenostaForm().elso_Click();
+                         s.orbex().form<orbex::kenosta>().elso_Click();
                      },
                      exactly("Az orbex.old nem írható !")});
 
@@ -188,7 +188,7 @@ std::vector<Writer> writers() {
                              }
                              w.Command3D3_Click();
                          };
-                         s.orbex().kenostaForm().tetszov_Click();
+                         s.orbex().form<orbex::kenosta>().tetszov_Click();
                      },
                      exactly("Az orbex.old nem írható !")});
 
@@ -197,9 +197,9 @@ std::vector<Writer> writers() {
                      [](Session& s) {
                          s.temp.writeLines("orbex.old", testsupport::steppedArchive(400), true);
                          s.temp.writeLines("orbex.txt", {"0001 01 02 03 04 05 06 07"}, true);
-                         s.orbex().kenostaForm().Option1[0].setValue(true);
+                         s.orbex().form<orbex::kenosta>().Option1[0].setValue(true);
                      },
-                     [](Session& s) { s.orbex().kenostaForm().statstart_Click(); },
+                     [](Session& s) { s.orbex().form<orbex::kenosta>().statstart_Click(); },
                      exactly(QStringLiteral("Az orbex.txt nem írható !"))});
 
     // "VÉGE": the program ends whatever happens to the note.
@@ -208,29 +208,31 @@ std::vector<Writer> writers() {
                      [](Session& s) {
                          s.temp.writeLines("elozo7.txt", {"a régi jegyzet"});
                          s.startOrbex(testsupport::steppedArchive(2));
-                         s.orbex().nyeroszamForm().Text1.setText("az új jegyzet, hosszabb");
+                         s.orbex().form<common::nyeroszam>().Text1.setText(
+                             "az új jegyzet, hosszabb");
                      },
-                     [](Session& s) { s.orbex().kenostaForm().Command3D2_Click(); },
+                     [](Session& s) { s.orbex().form<orbex::kenosta>().Command3D2_Click(); },
                      nullptr});
 
-    table.push_back({"ListSaver",
-                     {"lista001.txt"},
-                     [](Session& s) {
-                         s.temp.writeLines("lista001.txt", {"egy régi lista"});
-                         s.orbex().kenostaForm().List9.addItems(keyLines(400));
-                     },
-                     [](Session& s) { s.orbex().kenostaForm().List9_KeyPress(QLatin1Char('L')); },
-                     [](const Message& m) {
-                         return m.icon == platform::MsgIcon::Critical &&
-                                m.text.startsWith(QStringLiteral("A mentés nem sikerült: "));
-                     }});
+    table.push_back(
+        {"ListSaver",
+         {"lista001.txt"},
+         [](Session& s) {
+             s.temp.writeLines("lista001.txt", {"egy régi lista"});
+             s.orbex().form<orbex::kenosta>().List9.addItems(keyLines(400));
+         },
+         [](Session& s) { s.orbex().form<orbex::kenosta>().List9_KeyPress(QLatin1Char('L')); },
+         [](const Message& m) {
+             return m.icon == platform::MsgIcon::Critical &&
+                    m.text.startsWith(QStringLiteral("A mentés nem sikerült: "));
+         }});
 
     table.push_back({"TripletFill",
                      {"orbex3.txt", "het.txt"},
                      [](Session& s) {
                          s.temp.writeLines("orbex.arh", testsupport::steppedArchive(60), true);
                          // A store made anew, then counted to week 20.
-                         orbex::triad& w = s.orbex().triadForm();
+                         orbex::triad& w = s.orbex().form<orbex::triad>();
                          w.Check1.setValue(1);
                          s.desktop.answerMessage(MsgResult::Ok);
                          w.Command3D2_Click();
@@ -241,7 +243,7 @@ std::vector<Writer> writers() {
                      },
                      [](Session& s) {
                          s.desktop.answerMessage(MsgResult::Ok);
-                         s.orbex().triadForm().Command3D3_Click();
+                         s.orbex().form<orbex::triad>().Command3D3_Click();
                      },
                      [](const Message& m) {
                          // A folder in the store's place is no store: the fill says so.
@@ -308,7 +310,7 @@ std::vector<Writer> writers() {
                      {"ykulcs.txt"},
                      coverageFixture,
                      [](Session& s) {
-                         orbex::KENO& w = s.orbex().KENOForm();
+                         orbex::KENO& w = s.orbex().form<orbex::KENO>();
                          markNumbers(w);
                          s.desktop.answerMessage(MsgResult::Ok);
                          w.Command3D14_Click();
@@ -318,41 +320,42 @@ std::vector<Writer> writers() {
                      {"ykulcs.txt"},
                      coverageFixture,
                      [](Session& s) {
-                         orbex::KENO& w = s.orbex().KENOForm();
+                         orbex::KENO& w = s.orbex().form<orbex::KENO>();
                          markNumbers(w);
                          w.Command3D15_Click();
                      },
                      savingFailed("ykulcs.txt")});
-    table.push_back({"KeyFileDelete",
-                     {"xkulcs.txt"},
-                     [coverageFixture](Session& s) {
-                         coverageFixture(s);
-                         orbex::kiertekel& w = s.orbex().kiertekelForm();
-                         w.Command3D17_Click();
-                         w.List4.setListIndex(1);
-                     },
-                     [](Session& s) { s.orbex().kiertekelForm().List4_KeyUp(Qt::Key_Delete); },
-                     savingFailed("xkulcs.txt")});
+    table.push_back(
+        {"KeyFileDelete",
+         {"xkulcs.txt"},
+         [coverageFixture](Session& s) {
+             coverageFixture(s);
+             orbex::kiertekel& w = s.orbex().form<orbex::kiertekel>();
+             w.Command3D17_Click();
+             w.List4.setListIndex(1);
+         },
+         [](Session& s) { s.orbex().form<orbex::kiertekel>().List4_KeyUp(Qt::Key_Delete); },
+         savingFailed("xkulcs.txt")});
     table.push_back({"CoverageKilep",
                      {"huzas.txt"},
                      [coverageFixture](Session& s) {
                          coverageFixture(s);
-                         s.orbex().showKENO();
+                         s.orbex().showModeless<orbex::KENO>();
                      },
-                     [](Session& s) { s.orbex().KENOForm().Command3D3_Click(); },
+                     [](Session& s) { s.orbex().form<orbex::KENO>().Command3D3_Click(); },
                      savingFailed("huzas.txt")});
     table.push_back({"MarkingFile",
                      {"jeloles.txt"},
                      [coverageFixture](Session& s) {
                          coverageFixture(s);
-                         orbex::kiertekel& w = s.orbex().kiertekelForm();
+                         orbex::kiertekel& w = s.orbex().form<orbex::kiertekel>();
                          for (const int n : {3, 17, 35}) {
                              w.Command3D2_Click(n);
                          }
                      },
                      [](Session& s) {
                          s.desktop.answerSave(s.temp.path("jeloles.txt"));
-                         s.orbex().kiertekelForm().Command3D7_Click();
+                         s.orbex().form<orbex::kiertekel>().Command3D7_Click();
                      },
                      [](const Message& m) {
                          return m.icon == platform::MsgIcon::Critical &&

@@ -30,7 +30,7 @@ class KENOTest : public CoverageRun {
                    {22, 23, 24, 25, 26, 27, 28},
                    {1, 2, 3, 4, 5, 6, 7}});
     }
-    orbex::KENO& keno() { return app->KENOForm(); }
+    orbex::KENO& keno() { return app->form<orbex::KENO>(); }
     QString caption(int n) { return keno().Command3D2[n].caption(); }
     bool marked(int n) { return !keno().Command3D2[n].picture().isNull(); }
 };
@@ -58,9 +58,9 @@ TEST_F(KENOTest, LoadLaysOutTheTicketAndTheDrawsSinceEachNumber) {
     EXPECT_EQ(window.Text2.text(), "4");
     EXPECT_EQ(window.caption(), "Lefedettség");
 
-    app->showKENO();
+    app->showModeless<orbex::KENO>();
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(app->KENOIfLoaded(), &window);
+    EXPECT_EQ(app->loaded<orbex::KENO>(), &window);
 }
 
 TEST_F(KENOTest, ClickMarksAndASecondClickRestoresTheCaptionOfTheGridsKind) {
@@ -131,12 +131,12 @@ TEST_F(KENOTest, HowManyHighlightsAboveAQuarterOfTheDraws) {
     EXPECT_EQ(caption(1), "1");
 
     // "Kilép" after "Hányszor" leaves an empty huzas.txt and hides the window.
-    app->showKENO();
+    app->showModeless<orbex::KENO>();
     window.Command3D3_Click();
     EXPECT_TRUE(temp.exists("huzas.txt"));
     EXPECT_EQ(temp.readFile("huzas.txt"), QByteArray());
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(app->KENOIfLoaded(), &window);
+    EXPECT_EQ(app->loaded<orbex::KENO>(), &window);
 }
 
 // Every caption colour the window shows reads on the face it is drawn on: the light numbers
@@ -184,7 +184,7 @@ TEST_F(KENOTest, KilepWritesTheListQuoted) {
 
 TEST_F(KENOTest, KilepThatCannotWriteSaysSoAndStillHides) {
     orbex::KENO& window = keno();
-    app->showKENO();
+    app->showModeless<orbex::KENO>();
     QDir(temp.path()).mkdir("huzas.txt");
     window.Command3D3_Click();
     ASSERT_EQ(desktop.messages().size(), 1u);
@@ -267,7 +267,7 @@ TEST(CoverageOverlap, WindowsOfConsecutiveDraws) {
 
 TEST_F(CoverageRun, OverlapOverAHundredDraws) {
     startWith(movingDraws(100));
-    orbex::KENO& window = app->KENOForm();
+    orbex::KENO& window = app->form<orbex::KENO>();
     window.Text1.setText(QStringLiteral("1"));
     window.Command3D8_Click();
     EXPECT_EQ(window.Text1.text(), "2");
@@ -293,7 +293,7 @@ TEST_F(KENOTest, TheMapOfDrawsShowsModally) {
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[3], "0004 ooooooo____________________________");
     EXPECT_EQ(lines[0].count(u'o'), 7);
-    EXPECT_EQ(app->terkepIfLoaded(), nullptr);
+    EXPECT_EQ(app->loaded<orbex::terkep>(), nullptr);
 }
 
 TEST_F(KENOTest, TheMapShowsTheWinningNumbersAndSavesItsList) {
@@ -307,7 +307,8 @@ TEST_F(KENOTest, TheMapShowsTheWinningNumbersAndSavesItsList) {
         }
     };
     keno().Command3D7_Click();
-    EXPECT_EQ(shown, QStringList({"Húzások eloszlása", app->nyeroszamForm().windowTitle()}));
+    EXPECT_EQ(shown,
+              QStringList({"Húzások eloszlása", app->form<common::nyeroszam>().windowTitle()}));
     EXPECT_TRUE(temp.exists("lista001.txt"));
 }
 

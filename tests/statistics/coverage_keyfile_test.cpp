@@ -16,8 +16,8 @@ class KeyFileTest : public CoverageRun {
         CoverageRun::SetUp();
         startWith(movingDraws(3));
     }
-    orbex::KENO& keno() { return app->KENOForm(); }
-    orbex::kiertekel& ticket() { return app->kiertekelForm(); }
+    orbex::KENO& keno() { return app->form<orbex::KENO>(); }
+    orbex::kiertekel& ticket() { return app->form<orbex::kiertekel>(); }
 };
 
 TEST_F(KeyFileTest, CreateAskesThenWritesTheMarkedNumbers) {

@@ -17,7 +17,7 @@ class KiertekelTest : public CoverageRun {
                    {1, 2, 13, 14, 15, 16, 17},
                    {20, 21, 22, 23, 24, 25, 26}});
     }
-    orbex::kiertekel& window() { return app->kiertekelForm(); }
+    orbex::kiertekel& window() { return app->form<orbex::kiertekel>(); }
     void fix(int n) {
         window().Option1[1].setValue(true);
         window().Command3D2_Click(n);
@@ -220,9 +220,9 @@ TEST_F(KiertekelTest, KilepUnloadsAndTheNextOpeningStartsAfresh) {
     window().Command3D2_Click(5);
     window().Text1.setText(QStringLiteral("9"));
     window().Command3D1_Click();
-    EXPECT_EQ(app->kiertekelIfLoaded(), nullptr);
-    app->showKiertekel();
-    ASSERT_NE(app->kiertekelIfLoaded(), nullptr);
+    EXPECT_EQ(app->loaded<orbex::kiertekel>(), nullptr);
+    app->showModeless<orbex::kiertekel>();
+    ASSERT_NE(app->loaded<orbex::kiertekel>(), nullptr);
     EXPECT_EQ(window().jeloltdb, 0);
     EXPECT_EQ(window().Text1.text(), "7");
 }

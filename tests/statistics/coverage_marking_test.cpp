@@ -12,7 +12,7 @@ class MarkingTest : public CoverageRun {
         CoverageRun::SetUp();
         startWith(movingDraws(3));
     }
-    orbex::kiertekel& window() { return app->kiertekelForm(); }
+    orbex::kiertekel& window() { return app->form<orbex::kiertekel>(); }
     std::vector<int> pool() {
         std::vector<int> numbers;
         for (int n = 1; n <= 35; ++n) {

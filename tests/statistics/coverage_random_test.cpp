@@ -115,7 +115,7 @@ class RandomTest : public CoverageRun {
         CoverageRun::SetUp();
         startWith(movingDraws(30));
     }
-    orbex::kiertekel& window() { return app->kiertekelForm(); }
+    orbex::kiertekel& window() { return app->form<orbex::kiertekel>(); }
     int marked() {
         int count = 0;
         for (int n = 1; n <= 35; ++n) {

@@ -52,7 +52,7 @@ TEST_F(ChartWindow, GrafikonChartsOnlyALifePath) {
         EXPECT_EQ(chart.Graph1.numPoints(), 3);
         EXPECT_EQ(chart.Graph1.drawCount(), draws);
         chart.Graph1_DblClick();
-        closed = app->diagrammIfLoaded() == nullptr;
+        closed = app->loaded<orbex::diagramm>() == nullptr;
     };
     main().Command3D8_Click();
     desktop.onShowModal = nullptr;
@@ -88,14 +88,14 @@ class ChartOfEachOpener : public orbextest::CoverageRun {
 };
 
 TEST_F(ChartOfEachOpener, EveryChartShowsTheSeriesOfItsOwnWindow) {
-    orbex::kiertekel& ticket = app->kiertekelForm();
+    orbex::kiertekel& ticket = app->form<orbex::kiertekel>();
     for (int n = 1; n <= 7; ++n) {
         ticket.Command3D2_Click(n);
     }
     ticket.Command3D4_Click();  // hits 7, 2, 1, 2
     main().Text1.setText("1");
     main().Command3D4_Click();  // gaps 1, 1 and 2 at draws 1, 2 and 4
-    orbex::parok& pairs = app->parokForm();
+    orbex::parok& pairs = app->form<orbex::parok>();
     pairs.Text2.setText("5");
     pairs.Text3.setText("12");
     pairs.Command3D4_Click();  // the pair's open gap is 1 at the last draw

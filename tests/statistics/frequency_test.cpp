@@ -1,4 +1,5 @@
 #include "statistics/main/core/frequency.h"
+#include "statistics/main/diagramm.h"
 #include "statistics/main/kenosta.h"
 #include "tests/statistics/orbex_fixture.h"
 #include "tests/support/drawfiles.h"
@@ -254,7 +255,7 @@ TEST_F(FrequencyWindow, EvennessReplacesTheLifePathAndIsNotCharted) {
 
     main().Command3D8_Click();
     EXPECT_EQ(desktop.modalShows(), 0);
-    EXPECT_EQ(app->diagrammIfLoaded(), nullptr);
+    EXPECT_EQ(app->loaded<orbex::diagramm>(), nullptr);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ class FullDisk : public OrbexRun, public testing::WithParamInterface<WriterCase>
     }
 
     orbex::rogz7& openEditor() {
-        orbex::rogz7& window = app->rogz7Form();
+        orbex::rogz7& window = app->form<orbex::rogz7>();
         window.Form_Load();
         return window;
     }
@@ -94,7 +94,7 @@ const QString kSelectionFailed = QStringLiteral("Az orbex.old nem írható !");
 QString rogzit(FullDisk& t) {
     orbex::rogz7& w = t.openEditor();
     w.Command3D4_Click();
-    return QString(&w == t.app->rogz7IfLoaded() ? "open" : "closed");
+    return QString(&w == t.app->loaded<orbex::rogz7>() ? "open" : "closed");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                            w.Text1.setText("3");
                            w.Command3D1_Click();
                            w.Command3D3_Click();
-                           state = t.app->tetszolIfLoaded() == &w ? "open" : "closed";
+                           state = t.app->loaded<orbex::tetszol>() == &w ? "open" : "closed";
                            w.Command3D2_Click();
                        };
                        t.main().tetszov_Click();
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                        t.start(0);
                    },
                    [](FullDisk& t) {
-                       t.app->nyeroszamForm().Text1.setText("10 11");
+                       t.app->form<common::nyeroszam>().Text1.setText("10 11");
                        t.main().Command3D2_Click();
                        return QString(t.desktop.endCalled() ? "ended" : "running");
                    },

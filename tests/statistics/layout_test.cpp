@@ -20,10 +20,10 @@ class Layout : public OrbexRun {};
 // design's outer sizes leave room for a caption bar and frame that ours exceed.
 TEST_F(Layout, TheWindowsShowEveryControlWhole) {
     const std::pair<const char*, QWidget*> windows[] = {
-        {"nyeroszam", &app->nyeroszamForm()}, {"triad", &app->triadForm()},
-        {"valaszt", &app->valasztForm()},     {"notriad", &app->notriadForm()},
-        {"kiertekel", &app->kiertekelForm()}, {"leggyak", &app->leggyakForm()},
-        {"tapad", &app->tapadForm()},         {"parok", &app->parokForm()}};
+        {"nyeroszam", &app->form<common::nyeroszam>()}, {"triad", &app->form<orbex::triad>()},
+        {"valaszt", &app->form<orbex::valaszt>()},      {"notriad", &app->form<orbex::notriad>()},
+        {"kiertekel", &app->form<orbex::kiertekel>()},  {"leggyak", &app->form<orbex::leggyak>()},
+        {"tapad", &app->form<orbex::tapad>()},          {"parok", &app->form<orbex::parok>()}};
     for (const auto& [name, w] : windows) {
         w->show();
         QApplication::processEvents();

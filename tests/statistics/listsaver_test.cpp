@@ -97,7 +97,7 @@ TEST_F(OrbexRun, ListNumberingStartsAgainWithEveryRun) {
     options.lockDir = temp.path("lock2");
     orbex::Orbex run(temp.folder(), second, options);
     ASSERT_TRUE(run.start());
-    run.kenostaForm().List4_KeyPress(QLatin1Char('L'));
+    run.form<orbex::kenosta>().List4_KeyPress(QLatin1Char('L'));
     EXPECT_EQ(run.listaszam, 1);
     ASSERT_EQ(second.messageTexts().size(), 1);
     EXPECT_TRUE(second.messageTexts()[0].contains("lista001.txt"));

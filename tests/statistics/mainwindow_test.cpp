@@ -31,7 +31,7 @@ TEST(SingleCopy, ASecondOrbexIsRefusedBeforeItShowsAWindow) {
     EXPECT_EQ(message.buttons, platform::MsgButtons::Ok);
     EXPECT_FALSE(message.title.has_value());
     EXPECT_TRUE(desktop.endCalled());
-    EXPECT_FALSE(second.kenostaForm().isVisible());
+    EXPECT_FALSE(second.form<orbex::kenosta>().isVisible());
 }
 
 TEST_F(OrbexRun, MenuHasItsItemsInOrder) {
@@ -61,12 +61,12 @@ TEST_F(OrbexRun, InfoShowsModallyAndOkUnloadsIt) {
     QString caption;
     desktop.onShowModal = [&](QWidget& window) {
         caption = window.windowTitle();
-        app->INFOForm().Command1_Click();
+        app->form<orbex::INFO>().Command1_Click();
     };
     main().infoo_Click();
     EXPECT_EQ(caption, "INFORMÁCIÓ");
     EXPECT_EQ(desktop.modalShows(), 1);
-    EXPECT_EQ(app->INFOIfLoaded(), nullptr);
+    EXPECT_EQ(app->loaded<orbex::INFO>(), nullptr);
 
     desktop.onShowModal = [&](QWidget& window) {
         auto& info = static_cast<orbex::INFO&>(window);
@@ -108,9 +108,9 @@ TEST_F(OrbexRun, PrintScreenPrintsOnWhiteAndRestoresTheColour) {
 }
 
 TEST_F(OrbexRun, BackgroundDoubleClickShowsTheWinningNumbersWindow) {
-    EXPECT_EQ(app->nyeroszamIfLoaded(), nullptr);
+    EXPECT_EQ(app->loaded<common::nyeroszam>(), nullptr);
     main().Form_DblClick();
-    common::nyeroszam& winning = app->nyeroszamForm();
+    common::nyeroszam& winning = app->form<common::nyeroszam>();
     EXPECT_TRUE(winning.isVisible());
     EXPECT_EQ(winning.caption(), "Nyerőszámok");
     EXPECT_EQ(winning.List5.count(), 0);
@@ -118,7 +118,7 @@ TEST_F(OrbexRun, BackgroundDoubleClickShowsTheWinningNumbersWindow) {
     winning.List5_DblClick();
     EXPECT_FALSE(winning.isVisible());
     main().Form_DblClick();
-    EXPECT_EQ(&app->nyeroszamForm(), &winning);
+    EXPECT_EQ(&app->form<common::nyeroszam>(), &winning);
 }
 
 void doubleClick(QWidget& widget, const QPoint& at) {
@@ -139,13 +139,13 @@ void doubleClick(QWidget& widget, const QPoint& at) {
 TEST_F(OrbexRun, OnlyTheBareBackgroundsDoubleClickShowsTheWinningNumbers) {
     doubleClick(main().Label1[0], QPoint(3, 3));
     doubleClick(main().Label3[1], QPoint(3, 3));
-    EXPECT_EQ(app->nyeroszamIfLoaded(), nullptr);
+    EXPECT_EQ(app->loaded<common::nyeroszam>(), nullptr);
     // Between the option buttons and the life path box nothing stands.
     const QPoint empty = main().Option1[2].geometry().bottomLeft() + QPoint(0, 5);
     ASSERT_EQ(main().childAt(empty), nullptr);
     doubleClick(main(), empty);
-    ASSERT_NE(app->nyeroszamIfLoaded(), nullptr);
-    EXPECT_TRUE(app->nyeroszamForm().isVisible());
+    ASSERT_NE(app->loaded<common::nyeroszam>(), nullptr);
+    EXPECT_TRUE(app->form<common::nyeroszam>().isVisible());
 }
 
 // The small square beside the list of draws is a decoration: on it is still the background.
@@ -153,8 +153,8 @@ TEST_F(OrbexRun, DoubleClickOnTheDecorationShowsTheWinningNumbers) {
     main().show();
     const QPoint onShape = main().Shape1.geometry().center();
     doubleClick(main(), onShape);
-    ASSERT_NE(app->nyeroszamIfLoaded(), nullptr);
-    EXPECT_TRUE(app->nyeroszamForm().isVisible());
+    ASSERT_NE(app->loaded<common::nyeroszam>(), nullptr);
+    EXPECT_TRUE(app->form<common::nyeroszam>().isVisible());
 }
 
 TEST_F(OrbexRun, ProgramTablesAreBoundsChecked) {

@@ -30,7 +30,7 @@ class OrbexRun : public ::testing::Test {
         return std::make_unique<orbex::Orbex>(temp.folder(), desktop, options);
     }
 
-    orbex::kenosta& main() { return app->kenostaForm(); }
+    orbex::kenosta& main() { return app->form<orbex::kenosta>(); }
 
     // An orbex.old of the given weeks: serial, machine draw, hand draw, each number "nn".
     void writeSelection(const QStringList& weeks) {

@@ -56,7 +56,7 @@ class Rogz7 : public OrbexRun {
     void writeArchive(const QStringList& lines) { temp.writeLines("orbex.arh", lines, true); }
 
     rogz7& open() {
-        rogz7& window = app->rogz7Form();
+        rogz7& window = app->form<orbex::rogz7>();
         window.Form_Load();
         return window;
     }
@@ -148,7 +148,7 @@ TEST_F(Rogz7, UtolsoLineAndStartCellFollowTheArchiveSize) {
         EXPECT_EQ(w.Grid1.row(), c.startRow) << c.weeks;
         EXPECT_EQ(w.elozosor, c.startRow) << c.weeks;
         w.Command3D5_Click();
-        EXPECT_EQ(app->rogz7IfLoaded(), nullptr);
+        EXPECT_EQ(app->loaded<orbex::rogz7>(), nullptr);
     }
 
     temp.remove("orbex.arh");
@@ -170,7 +170,7 @@ TEST_F(Rogz7, EmptyLinesAtTheEndAreNoWeeks) {
         w.Command3D4_Click();
         EXPECT_TRUE(desktop.messages().empty()) << desktop.messageTexts().join(u'|').toStdString();
         EXPECT_EQ(temp.readFile("orbex.arh"), bytes(archiveOf(3)));
-        EXPECT_EQ(app->rogz7IfLoaded(), nullptr);
+        EXPECT_EQ(app->loaded<orbex::rogz7>(), nullptr);
     }
 }
 
@@ -458,7 +458,7 @@ TEST_F(Rogz7, RogzitWritesTheArchiveAndItsCopyByteForByte) {
     EXPECT_EQ(temp.readFile("orbex.old"), bytes(expected));
     EXPECT_TRUE(desktop.messages().empty());
     EXPECT_FALSE(desktop.isBusy());
-    EXPECT_EQ(app->rogz7IfLoaded(), nullptr);
+    EXPECT_EQ(app->loaded<orbex::rogz7>(), nullptr);
 
     // An empty grid writes an empty archive and copies it.
     temp.remove("orbex.arh");
@@ -495,7 +495,7 @@ TEST_F(Rogz7, RogzitRefusesWrongRowsAndWritesNothing) {
         EXPECT_EQ(messageTexts(), QStringList{QString::fromUtf8(c.message)}) << c.what;
         EXPECT_EQ(temp.readFile("orbex.arh"), archive) << c.what;
         EXPECT_EQ(temp.readFile("orbex.old"), bytes({"old"})) << c.what;
-        ASSERT_EQ(app->rogz7IfLoaded(), &w) << c.what;
+        ASSERT_EQ(app->loaded<orbex::rogz7>(), &w) << c.what;
         EXPECT_EQ(row(w, c.row), before) << c.what;
         EXPECT_FALSE(desktop.isBusy());
         w.Command3D5_Click();
@@ -529,7 +529,7 @@ TEST_F(Rogz7, AnArchiveThatCannotBeSavedWholeIsNeverOverwritten) {
     unreadable.Command3D4_Click();
     EXPECT_EQ(messageTexts(), QStringList(2, "Az ORBEX.ARH nem olvasható !"));
     EXPECT_EQ(temp.readFile("orbex.old"), bytes({"old"}));
-    EXPECT_EQ(app->rogz7IfLoaded(), &unreadable);
+    EXPECT_EQ(app->loaded<orbex::rogz7>(), &unreadable);
 }
 
 TEST_F(Rogz7, AFailedWriteKeepsTheFilesAndTheWindow) {
@@ -545,7 +545,7 @@ TEST_F(Rogz7, AFailedWriteKeepsTheFilesAndTheWindow) {
     w.Command3D4_Click();
     EXPECT_EQ(messageTexts(), QStringList{"Hiba a orbex.arh mentésekor - sikertelen mentés !"});
     EXPECT_EQ(temp.readFile("orbex.old"), bytes({"old"}));
-    EXPECT_EQ(app->rogz7IfLoaded(), &w);
+    EXPECT_EQ(app->loaded<orbex::rogz7>(), &w);
     EXPECT_EQ(w.Grid1.cellText(2, 1), "2");
     w.Command3D5_Click();
     QDir(temp.path("orbex.arh")).removeRecursively();
@@ -559,7 +559,7 @@ TEST_F(Rogz7, AFailedWriteKeepsTheFilesAndTheWindow) {
     again.Command3D4_Click();
     EXPECT_EQ(messageTexts(), QStringList{"Hiba a orbex.old mentésekor - sikertelen mentés !"});
     EXPECT_EQ(temp.readFile("orbex.arh"), archive);
-    EXPECT_EQ(app->rogz7IfLoaded(), &again);
+    EXPECT_EQ(app->loaded<orbex::rogz7>(), &again);
     again.Command3D5_Click();
 }
 
@@ -582,7 +582,7 @@ TEST_F(Rogz7, AReadOnlyFolderKeepsBothFiles) {
     EXPECT_EQ(messageTexts(), QStringList{"Hiba a orbex.arh mentésekor - sikertelen mentés !"});
     EXPECT_EQ(temp.readFile("orbex.arh"), archive);
     EXPECT_EQ(temp.readFile("orbex.old"), bytes({"old"}));
-    EXPECT_EQ(app->rogz7IfLoaded(), &w);
+    EXPECT_EQ(app->loaded<orbex::rogz7>(), &w);
 }
 
 TEST_F(Rogz7, ImportFillsTheRowAfterTheGridsLastWeek) {
@@ -683,7 +683,7 @@ TEST_F(Rogz7, TheMenuShowsTheEditorModally) {
     const QString changed = week(1).replace(5, 2, "01");
     EXPECT_EQ(temp.readFile("orbex.arh"), bytes({changed}));
     EXPECT_EQ(temp.readFile("orbex.old"), bytes({changed}));
-    EXPECT_EQ(app->rogz7IfLoaded(), nullptr);
+    EXPECT_EQ(app->loaded<orbex::rogz7>(), nullptr);
 
     // "Mégsem" and the close box drop the edits.
     for (const bool closeBox : {false, true}) {
@@ -699,7 +699,7 @@ TEST_F(Rogz7, TheMenuShowsTheEditorModally) {
         };
         main().rogzites_Click();
         EXPECT_EQ(temp.readFile("orbex.arh"), bytes({changed}));
-        EXPECT_EQ(app->rogz7IfLoaded(), nullptr);
+        EXPECT_EQ(app->loaded<orbex::rogz7>(), nullptr);
     }
 }
 

@@ -113,7 +113,7 @@ TEST_P(StartTest, FillsEveryListLabelTableAndTheWorkingFile) {
     EXPECT_EQ(app->huzasdb, draws);
     EXPECT_EQ(app->listadb, draws);
     EXPECT_EQ(main().List5.items(), e.draws);
-    EXPECT_EQ(app->nyeroszamForm().List5.items(), e.draws);
+    EXPECT_EQ(app->form<common::nyeroszam>().List5.items(), e.draws);
 
     QStringList list1, list2, list3, list4;
     std::vector<std::tuple<int, int>> byLast, byFrequency;
@@ -248,7 +248,7 @@ TEST_F(OrbexRun, UnwritableWorkingFileFillsNothing) {
     EXPECT_EQ(main().List1.count(), 0);
     EXPECT_FALSE(main().triadstart.isEnabled());
     EXPECT_TRUE(main().Option1[0].isEnabled());
-    EXPECT_EQ(app->nyeroszamIfLoaded(), nullptr);
+    EXPECT_EQ(app->loaded<common::nyeroszam>(), nullptr);
 }
 
 TEST_F(OrbexRun, SecondStartChangesNothing) {
@@ -282,13 +282,13 @@ TEST_F(OrbexRun, StartScrollsBothListsOfDrawsToTheNewest) {
         orbex::Orbex run(folder.folder(), scripted, options);
         ASSERT_TRUE(run.start());
         folder.writeLines("orbex.old", generatedWeeks(c.weeks), true);
-        run.kenostaForm().Option1[2].setValue(true);
-        run.kenostaForm().statstart_Click();
+        run.form<orbex::kenosta>().Option1[2].setValue(true);
+        run.form<orbex::kenosta>().statstart_Click();
         EXPECT_EQ(run.huzasdb, c.weeks);
         EXPECT_EQ(run.listadb, c.weeks);
-        EXPECT_EQ(run.kenostaForm().List5.topIndex(), c.mainTop);
-        EXPECT_EQ(run.nyeroszamForm().List5.topIndex(), c.winningTop);
-        EXPECT_EQ(run.kenostaForm().List5.item(c.mainTop).left(4),
+        EXPECT_EQ(run.form<orbex::kenosta>().List5.topIndex(), c.mainTop);
+        EXPECT_EQ(run.form<common::nyeroszam>().List5.topIndex(), c.winningTop);
+        EXPECT_EQ(run.form<orbex::kenosta>().List5.item(c.mainTop).left(4),
                   QStringLiteral("%1").arg(c.mainTop + 1, 4, 10, QLatin1Char('0')));
     }
 }
@@ -369,13 +369,13 @@ TEST_F(OrbexRun, EnableStatesBeforeAndAfterStart) {
 
 TEST_F(OrbexRun, StartHidesTheWinningNumbersWindowTheUserOpened) {
     main().Form_DblClick();
-    ASSERT_NE(app->nyeroszamIfLoaded(), nullptr);
-    EXPECT_TRUE(app->nyeroszamForm().isVisible());
-    EXPECT_EQ(app->nyeroszamForm().List5.count(), 0);
+    ASSERT_NE(app->loaded<common::nyeroszam>(), nullptr);
+    EXPECT_TRUE(app->form<common::nyeroszam>().isVisible());
+    EXPECT_EQ(app->form<common::nyeroszam>().List5.count(), 0);
     writeSelection(kTwoWeeks);
     start(0);
-    EXPECT_FALSE(app->nyeroszamForm().isVisible());
-    EXPECT_EQ(app->nyeroszamForm().List5.count(), 4);
+    EXPECT_FALSE(app->form<common::nyeroszam>().isVisible());
+    EXPECT_EQ(app->form<common::nyeroszam>().List5.count(), 4);
 }
 
 TEST_F(OrbexRun, NoteComesBackExactlyAndIsSavedBack) {
@@ -383,8 +383,8 @@ TEST_F(OrbexRun, NoteComesBackExactlyAndIsSavedBack) {
     temp.writeLines("elozo7.txt", {note});
     writeSelection(kTwoWeeks);
     start(0);
-    EXPECT_EQ(app->nyeroszamForm().Text1.text(), note);
-    EXPECT_FALSE(app->nyeroszamForm().isVisible());
+    EXPECT_EQ(app->form<common::nyeroszam>().Text1.text(), note);
+    EXPECT_FALSE(app->form<common::nyeroszam>().isVisible());
     temp.remove("elozo7.txt");
     main().Command3D2_Click();
     EXPECT_TRUE(desktop.endCalled());
@@ -394,7 +394,7 @@ TEST_F(OrbexRun, NoteComesBackExactlyAndIsSavedBack) {
 TEST_F(OrbexRun, StartReadsTheNoteWithoutAFileAsNothing) {
     writeSelection(kTwoWeeks);
     start(0);
-    EXPECT_EQ(app->nyeroszamForm().Text1.text(), "");
+    EXPECT_EQ(app->form<common::nyeroszam>().Text1.text(), "");
     EXPECT_TRUE(desktop.messages().empty());
     EXPECT_FALSE(main().noteRestored());
 }
@@ -411,9 +411,9 @@ TEST_F(OrbexRun, EndLeavesTheNoteFileAloneWhenNothingRestoredOrChangedIt) {
     options.lockDir = temp.path("lock2");
     orbex::Orbex run(temp.folder(), second, options);
     ASSERT_TRUE(run.start());
-    run.kenostaForm().Form_DblClick();
-    run.nyeroszamForm().Text1_DblClick();
-    run.kenostaForm().Command3D2_Click();
+    run.form<orbex::kenosta>().Form_DblClick();
+    run.form<common::nyeroszam>().Text1_DblClick();
+    run.form<orbex::kenosta>().Command3D2_Click();
     EXPECT_EQ(temp.readFile("elozo7.txt"), QByteArray("\r\n"));
 }
 
@@ -421,7 +421,7 @@ TEST_F(OrbexRun, ClosingTheMainWindowActsAsEnd) {
     writeSelection(kTwoWeeks);
     temp.writeLines("elozo7.txt", {"7 8 9"});
     start(0);
-    app->nyeroszamForm().Text1.setText("10 11");
+    app->form<common::nyeroszam>().Text1.setText("10 11");
     main().close();
     EXPECT_TRUE(desktop.endCalled());
     EXPECT_EQ(temp.readFile("elozo7.txt"), testsupport::linesBytes({"10 11"}));

@@ -34,7 +34,7 @@ class Tetszol : public OrbexRun {
             user(w);
         };
         main().tetszov_Click();
-        EXPECT_EQ(app->tetszolIfLoaded(), nullptr);
+        EXPECT_EQ(app->loaded<orbex::tetszol>(), nullptr);
     }
 
     static void add(tetszol& w, const QString& typed) {
@@ -105,7 +105,7 @@ TEST_F(Tetszol, CountFollowsTheArchiveAtEveryPaint) {
         EXPECT_EQ(w.List1.items(), QStringList{"0000"});
         // No archive: "Elfogad" does nothing and the window stays.
         w.Command3D3_Click();
-        EXPECT_EQ(app->tetszolIfLoaded(), &w);
+        EXPECT_EQ(app->loaded<orbex::tetszol>(), &w);
         EXPECT_EQ(oldBytes(), bytes({"kept"}));
 
         temp.writeLines("orbex.arh", {week(1, 1), week(2, 2)}, true);
@@ -118,7 +118,7 @@ TEST_F(Tetszol, CountFollowsTheArchiveAtEveryPaint) {
         QDir(temp.path()).mkpath("orbex.old/inside");
         w.Command3D3_Click();
         EXPECT_EQ(desktop.messageTexts(), QStringList{"Az orbex.old nem írható !"});
-        EXPECT_EQ(app->tetszolIfLoaded(), &w);
+        EXPECT_EQ(app->loaded<orbex::tetszol>(), &w);
         QDir(temp.path("orbex.old")).removeRecursively();
         w.Command3D3_Click();
     });

@@ -33,7 +33,7 @@ const QString kStoreMessage = QStringLiteral(
 
 class Triad : public OrbexRun {
   protected:
-    triad& window() { return app->triadForm(); }
+    triad& window() { return app->form<orbex::triad>(); }
 
     // Regenerates the store through the window, the check box ticked and the question answered.
     void regenerate() {
@@ -75,7 +75,7 @@ TEST_F(Triad, ThresholdRoundTripThroughTriadm) {
     window().Text7.setText("9");
     window().close();
     settle();
-    EXPECT_EQ(app->triadIfLoaded(), nullptr);
+    EXPECT_EQ(app->loaded<orbex::triad>(), nullptr);
     EXPECT_EQ(temp.readFile("triadm.txt"), "4,5\r\n");
 
     temp.writeFile("triadm.txt", "");
@@ -86,7 +86,7 @@ TEST_F(Triad, MenuShowsTheWindowModeless) {
     main().triadstart_Click();
     EXPECT_TRUE(window().isVisible());
     window().Command3D1_Click();
-    app->showTriad();
+    app->showModeless<orbex::triad>();
     EXPECT_TRUE(window().isVisible());
 }
 
@@ -117,8 +117,8 @@ TEST_F(Triad, SmallHandlers) {
     EXPECT_EQ(temp.readFile("lista001.txt"), "  1  1\r\n");
 
     w.Form_DblClick();
-    ASSERT_NE(app->nyeroszamIfLoaded(), nullptr);
-    EXPECT_TRUE(app->nyeroszamIfLoaded()->isVisible());
+    ASSERT_NE(app->loaded<common::nyeroszam>(), nullptr);
+    EXPECT_TRUE(app->loaded<common::nyeroszam>()->isVisible());
 
     desktop.setPrintResult(false);
     w.SSCommand1_Click();
@@ -654,7 +654,7 @@ TEST_F(TriadSearch, PickerHandsOverAscendingPicks) {
     w.Label9[0].setCaption("old");
     w.Command1_Click();
     EXPECT_EQ(w.Label9[0].caption(), "");
-    orbex::valaszt& picker = app->valasztForm();
+    orbex::valaszt& picker = app->form<orbex::valaszt>();
     EXPECT_TRUE(picker.isVisible());
     EXPECT_EQ(picker.Command3D2[5].caption(), " 5 ");
     EXPECT_EQ(picker.Label1.caption(), "");
@@ -666,7 +666,7 @@ TEST_F(TriadSearch, PickerHandsOverAscendingPicks) {
     EXPECT_FALSE(picker.Command3D2[4].picture().isNull());
     picker.Command1_Click();
     settle();
-    EXPECT_EQ(app->valasztIfLoaded(), nullptr);
+    EXPECT_EQ(app->loaded<orbex::valaszt>(), nullptr);
     EXPECT_EQ(app->valasztott[1], 4);
     EXPECT_EQ(app->valasztott[2], 17);
     EXPECT_EQ(app->valasztott[3], 30);
@@ -677,18 +677,18 @@ TEST_F(TriadSearch, PickerHandsOverAscendingPicks) {
 
     // "10" while the picker is open only brings it forward: its marks stay.
     w.Command1_Click();
-    app->valasztForm().Command3D2_Click(8);
+    app->form<orbex::valaszt>().Command3D2_Click(8);
     w.Label9[0].setCaption(" 4");
     w.Command1_Click();
     EXPECT_EQ(w.Label9[0].caption(), "");
-    EXPECT_EQ(app->valasztForm().jelolt[8], 1);
-    app->valasztForm().close();  // the close box unloads it
+    EXPECT_EQ(app->form<orbex::valaszt>().jelolt[8], 1);
+    app->form<orbex::valaszt>().close();  // the close box unloads it
     settle();
-    EXPECT_EQ(app->valasztIfLoaded(), nullptr);
+    EXPECT_EQ(app->loaded<orbex::valaszt>(), nullptr);
 
     // Opening the picker again forgets the picks; "Mégsem" hands over none.
     w.Command1_Click();
-    app->valasztForm().Command3D1_Click();
+    app->form<orbex::valaszt>().Command3D1_Click();
     settle();
     EXPECT_EQ(app->valasztott[1], 0);
     w.Command3D12_Click();
@@ -701,8 +701,8 @@ TEST_F(TriadSearch, AReopenedWindowShowsThePicks) {
     window().Command1_Click();
     window().close();
     settle();
-    ASSERT_EQ(app->triadIfLoaded(), nullptr);
-    orbex::valaszt& picker = app->valasztForm();
+    ASSERT_EQ(app->loaded<orbex::triad>(), nullptr);
+    orbex::valaszt& picker = app->form<orbex::valaszt>();
     for (int n : {12, 2, 3}) {
         picker.Command3D2_Click(n);
     }
@@ -723,8 +723,8 @@ TEST_F(TriadSearch, AReopenedWindowShowsThePicks) {
 }
 
 TEST_F(TriadSearch, PickerLimitAndRandom) {
-    app->showValaszt();
-    orbex::valaszt& picker = app->valasztForm();
+    app->showModeless<orbex::valaszt>();
+    orbex::valaszt& picker = app->form<orbex::valaszt>();
     for (int n = 1; n <= 10; ++n) {
         picker.Command3D2_Click(n);
     }
@@ -752,8 +752,8 @@ TEST_F(TriadSearch, PickerLimitAndRandom) {
     }
 
     picker.Form_Click();
-    ASSERT_NE(app->nyeroszamIfLoaded(), nullptr);
-    EXPECT_TRUE(app->nyeroszamIfLoaded()->isVisible());
+    ASSERT_NE(app->loaded<common::nyeroszam>(), nullptr);
+    EXPECT_TRUE(app->loaded<common::nyeroszam>()->isVisible());
 }
 
 TEST_F(TriadSearch, NeverDrawnSubsetsOfThePicks) {
@@ -781,7 +781,7 @@ TEST_F(Triad, GridCountsOverList3) {
     w.List3.setItems({"  070812   0", "  070912   0 **", "  010712   0"});
     w.List3_DblClick();
     EXPECT_EQ(app->notriadlista, 3);
-    orbex::notriad& grid = app->notriadForm();
+    orbex::notriad& grid = app->form<orbex::notriad>();
     EXPECT_TRUE(grid.isVisible());
     EXPECT_EQ(grid.Command3D1[7].caption(), " 7 ");
     EXPECT_EQ(grid.Command3D1[7].foreColor(), QColor(0xE0, 0xE0, 0xE0));
@@ -799,9 +799,9 @@ TEST_F(Triad, GridCountsOverList3) {
 
     grid.Command3D3_Click();
     settle();
-    EXPECT_EQ(app->notriadIfLoaded(), nullptr);
+    EXPECT_EQ(app->loaded<orbex::notriad>(), nullptr);
     w.List5_DblClick();
-    orbex::notriad& again = app->notriadForm();
+    orbex::notriad& again = app->form<orbex::notriad>();
     EXPECT_EQ(again.Command3D1[4].caption(), "1");
     EXPECT_EQ(again.Command3D1[17].caption(), "1");
     EXPECT_EQ(again.Command3D1[12].caption(), " 12 ");
@@ -811,7 +811,8 @@ TEST_F(Triad, GridOverEmptyList) {
     window().List3_DblClick();
     EXPECT_EQ(app->notriadlista, 3);
     for (int i = 1; i <= 35; ++i) {
-        EXPECT_EQ(app->notriadForm().Command3D1[i].caption(), " " + QString::number(i) + " ");
+        EXPECT_EQ(app->form<orbex::notriad>().Command3D1[i].caption(),
+                  " " + QString::number(i) + " ");
     }
 }
 

@@ -47,8 +47,8 @@ class ViewsRun : public OrbexRun {
         temp.writeLines(QStringLiteral("orbex.txt"), lines, true);
     }
     orbex::interval& openInterval() {
-        app->showInterval();
-        orbex::interval* window = app->intervalIfLoaded();
+        app->showModeless<orbex::interval>();
+        orbex::interval* window = app->loaded<orbex::interval>();
         EXPECT_NE(window, nullptr);
         return *window;
     }
@@ -68,8 +68,8 @@ TEST_F(ViewsRun, IntervalLoadsTheDecadeCountsAndScrollsToTheEnd) {
 
     // A second "&Interval" shows the same window as it was left.
     window.Text3.setText(QStringLiteral("2"));
-    app->showInterval();
-    EXPECT_EQ(app->intervalIfLoaded(), &window);
+    app->showModeless<orbex::interval>();
+    EXPECT_EQ(app->loaded<orbex::interval>(), &window);
     EXPECT_EQ(window.Text3.text(), "2");
 }
 
@@ -151,7 +151,7 @@ TEST_F(ViewsRun, IntervalUnloadsOnKilepAndLoadsAnew) {
     window.Command3D2_Click();
     window.Text5.setText(QStringLiteral("3"));
     window.Command3D1_Click();
-    EXPECT_EQ(app->intervalIfLoaded(), nullptr);
+    EXPECT_EQ(app->loaded<orbex::interval>(), nullptr);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     orbex::interval& again = openInterval();
@@ -192,8 +192,8 @@ TEST_F(ViewsRun, IntervalSavesItsListsPrintsAndShowsTheWinningNumbers) {
     EXPECT_EQ(desktop.messages()[0].text, "Nyomtatási hiba !");
 
     window.Form_DblClick();
-    ASSERT_NE(app->nyeroszamIfLoaded(), nullptr);
-    EXPECT_TRUE(app->nyeroszamIfLoaded()->isVisible());
+    ASSERT_NE(app->loaded<common::nyeroszam>(), nullptr);
+    EXPECT_TRUE(app->loaded<common::nyeroszam>()->isVisible());
 }
 
 TEST_F(ViewsRun, RowColumnWindowIsModalAndReadsTheMinimumOfTheIntervalWindow) {
@@ -243,8 +243,8 @@ TEST_F(ViewsRun, RowColumnWindowIsModalAndReadsTheMinimumOfTheIntervalWindow) {
     };
     window.Command3D5_Click();
     EXPECT_TRUE(checked);
-    EXPECT_EQ(app->intotIfLoaded(), nullptr);
-    EXPECT_EQ(app->intotForm().caption(),
+    EXPECT_EQ(app->loaded<orbex::intot>(), nullptr);
+    EXPECT_EQ(app->form<orbex::intot>().caption(),
               "  Sor - oszlop statisztikák" + QString(56, ' ') + "Kesmar-Soft/2010");
 }
 
@@ -252,7 +252,7 @@ TEST_F(ViewsRun, NumberEndingsWindowHidesOnKilepAndKeepsItsLists) {
     writeDraws(20, {3, 12, 15, 19, 22, 30, 33});
     orbex::interval& window = openInterval();
     window.Command3D6_Click();
-    orbex::szamveg* endings = app->szamvegIfLoaded();
+    orbex::szamveg* endings = app->loaded<orbex::szamveg>();
     ASSERT_NE(endings, nullptr);
     EXPECT_TRUE(endings->isVisible());
     EXPECT_EQ(endings->Text3.text(), "0");
@@ -297,7 +297,7 @@ TEST_F(ViewsRun, NumberEndingsWindowHidesOnKilepAndKeepsItsLists) {
     EXPECT_FALSE(endings->isVisible());
     window.Command3D1_Click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_EQ(app->szamvegIfLoaded(), endings);
+    ASSERT_EQ(app->loaded<orbex::szamveg>(), endings);
     openInterval().Command3D6_Click();
     EXPECT_TRUE(endings->isVisible());
     EXPECT_EQ(endings->List1.count(), 20);
@@ -307,7 +307,7 @@ TEST_F(ViewsRun, DistancesWindowListsDrawsAndTheirSmallestDistances) {
     writeDraws(2, {3, 7, 12, 20, 21, 30, 33});
     orbex::interval& window = openInterval();
     window.Command3D7_Click();
-    orbex::tapadas* distances = app->tapadasIfLoaded();
+    orbex::tapadas* distances = app->loaded<orbex::tapadas>();
     ASSERT_NE(distances, nullptr);
     EXPECT_TRUE(distances->isVisible());
     EXPECT_EQ(distances->caption(), "A húzott számok közötti távolságok");
@@ -319,9 +319,9 @@ TEST_F(ViewsRun, DistancesWindowListsDrawsAndTheirSmallestDistances) {
     EXPECT_EQ(distances->List1.topIndex(), 0);
 
     window.Command3D7_Click();
-    EXPECT_EQ(app->tapadasIfLoaded(), distances);
+    EXPECT_EQ(app->loaded<orbex::tapadas>(), distances);
     distances->Command3D1_Click();
-    EXPECT_EQ(app->tapadasIfLoaded(), nullptr);
+    EXPECT_EQ(app->loaded<orbex::tapadas>(), nullptr);
 }
 
 }  // namespace

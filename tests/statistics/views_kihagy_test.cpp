@@ -93,7 +93,7 @@ class Kihagy : public OrbexRun {
         temp.writeLines("orbex.txt", twelveDraws(), true);
         app->huzasdb = 12;
     }
-    kihagy& window() { return app->kihagyForm(); }
+    kihagy& window() { return app->form<orbex::kihagy>(); }
 };
 
 TEST_F(Kihagy, KezdesFillsTheFourLists) {
@@ -188,14 +188,14 @@ TEST_F(Kihagy, HeadingsShowTheirWholeCaptionAboveTheirLists) {
 }
 
 TEST_F(Kihagy, VegeUnloadsAndListsSaveWithL) {
-    app->showKihagy();
+    app->showModeless<orbex::kihagy>();
     EXPECT_TRUE(window().isVisible());
     window().Command3D1_Click();
     window().List3.KeyPress(QChar('L'));
     EXPECT_EQ(temp.readFile("lista001.txt"), testsupport::linesBytes(window().List3.items()));
     window().Command3D2_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(app->kihagyIfLoaded(), nullptr);
+    EXPECT_EQ(app->loaded<orbex::kihagy>(), nullptr);
     EXPECT_EQ(window().List1.count(), 0);
 }
 

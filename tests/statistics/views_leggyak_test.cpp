@@ -23,7 +23,7 @@ class Leggyak : public OrbexRun {
                         true);
         app->huzasdb = 3;
     }
-    leggyak& window() { return app->leggyakForm(); }
+    leggyak& window() { return app->form<orbex::leggyak>(); }
     void kezdes(const QString& n) {
         window().Text1.setText(n);
         window().Command1_Click();
@@ -85,17 +85,17 @@ TEST_F(Leggyak, NoNumberLeavesTheListsAsTheyWere) {
 }
 
 TEST_F(Leggyak, KilepHidesTheCloseBoxUnloads) {
-    app->showLeggyak();
+    app->showModeless<orbex::leggyak>();
     kezdes("1");
     window().Command2_Click();
     EXPECT_FALSE(window().isVisible());
-    app->showLeggyak();
+    app->showModeless<orbex::leggyak>();
     EXPECT_EQ(window().List5.count(), 35);
     window().List6.KeyPress(QChar('L'));
     EXPECT_EQ(temp.readFile("lista001.txt"), testsupport::linesBytes(window().List6.items()));
     window().close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(app->leggyakIfLoaded(), nullptr);
+    EXPECT_EQ(app->loaded<orbex::leggyak>(), nullptr);
     EXPECT_EQ(window().List5.count(), 0);
     EXPECT_EQ(window().Text1.text(), "");
 }
@@ -104,19 +104,20 @@ TEST_F(Leggyak, TheMainMenuShowsTheViewsModeless) {
     main().leggyak1_Click();
     EXPECT_TRUE(window().isVisible());
     main().tapadd_Click();
-    ASSERT_NE(app->tapadIfLoaded(), nullptr);
-    EXPECT_TRUE(app->tapadIfLoaded()->isVisible());
+    ASSERT_NE(app->loaded<orbex::tapad>(), nullptr);
+    EXPECT_TRUE(app->loaded<orbex::tapad>()->isVisible());
     main().kihagy0_Click();
-    ASSERT_NE(app->kihagyIfLoaded(), nullptr);
-    EXPECT_TRUE(app->kihagyIfLoaded()->isVisible());
+    ASSERT_NE(app->loaded<orbex::kihagy>(), nullptr);
+    EXPECT_TRUE(app->loaded<orbex::kihagy>()->isVisible());
     EXPECT_EQ(desktop.modalShows(), 0);
 }
 
 // The lowest row of controls (buttons, boxes, the bottom of the lists) lies wholly inside the
 // window, below our title bar and frame.
 TEST_F(Leggyak, TheViewsShowTheirLowestControlsWhole) {
-    const std::pair<const char*, QWidget*> windows[] = {
-        {"leggyak", &window()}, {"tapad", &app->tapadForm()}, {"parok", &app->parokForm()}};
+    const std::pair<const char*, QWidget*> windows[] = {{"leggyak", &window()},
+                                                        {"tapad", &app->form<orbex::tapad>()},
+                                                        {"parok", &app->form<orbex::parok>()}};
     for (const auto& [name, w] : windows) {
         for (const QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (child->isVisibleTo(w)) {

@@ -28,7 +28,7 @@ class Parok : public OrbexRun {
         start(1);
         desktop.clearCalls();
     }
-    parok& window() { return app->parokForm(); }
+    parok& window() { return app->form<orbex::parok>(); }
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     QStringList lifePath(const QString& a, const QString& b) {
         window().Text2.setText(a);
@@ -71,7 +71,7 @@ TEST_F(Parok, ReopeningAfterTheCloseBoxShowsTheSameListsWithoutRecounting) {
     window().Command3D2_Click();
     window().close();
     settle();
-    ASSERT_EQ(app->parokIfLoaded(), nullptr);
+    ASSERT_EQ(app->loaded<orbex::parok>(), nullptr);
     EXPECT_EQ(window().List3.items(), first);
     EXPECT_EQ(window().List4.items(), list4);
     EXPECT_EQ(window().List5.count(), 0);
@@ -82,7 +82,7 @@ TEST_F(Parok, ReopeningAfterTheCloseBoxShowsTheSameListsWithoutRecounting) {
     window().Command3D2_Click();
     window().Command3D1_Click();
     EXPECT_FALSE(window().isVisible());
-    app->showParok();
+    app->showModeless<orbex::parok>();
     EXPECT_TRUE(window().isVisible());
     EXPECT_EQ(window().Text1.text(), "5");
     EXPECT_GT(window().List5.count(), 0);
@@ -183,7 +183,7 @@ TEST_F(Parok, ListsSaveWithLAndTheBackgroundShowsTheWinningNumbers) {
     window().List3.KeyPress(QChar('l'));
     EXPECT_EQ(temp.readFile("lista001.txt"), "    1    81\r\n    3     1\r\n");
     window().Form_DblClick();
-    EXPECT_TRUE(app->nyeroszamForm().isVisible());
+    EXPECT_TRUE(app->form<common::nyeroszam>().isVisible());
 }
 
 TEST_F(Parok, MenuShowsTheWindowUnderTheHourglass) {

@@ -50,7 +50,7 @@ class Tapad : public OrbexRun {
              drawLine(3, {5, 6, 7, 12, 18, 25, 30})},
             true);
     }
-    tapad& window() { return app->tapadForm(); }
+    tapad& window() { return app->form<orbex::tapad>(); }
 };
 
 TEST_F(Tapad, LoadFillsBothTables) {
@@ -75,19 +75,19 @@ TEST_F(Tapad, LoadFillsBothTables) {
 }
 
 TEST_F(Tapad, KilepKeepsTheCountsTheCloseBoxRecounts) {
-    app->showTapad();
+    app->showModeless<orbex::tapad>();
     EXPECT_TRUE(window().isVisible());
     temp.writeLines("orbex.txt", {drawLine(1, {1, 2, 3, 4, 5, 6, 7})}, true);
     window().Command3D1_Click();
     EXPECT_FALSE(window().isVisible());
-    app->showTapad();
+    app->showModeless<orbex::tapad>();
     EXPECT_EQ(window().List1.item(6), "  04      0      0      0");
     window().List2.KeyPress(QChar('l'));
     EXPECT_EQ(temp.readFile("lista001.txt"), testsupport::linesBytes(window().List2.items()));
 
     window().close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(app->tapadIfLoaded(), nullptr);
+    EXPECT_EQ(app->loaded<orbex::tapad>(), nullptr);
     EXPECT_EQ(window().List1.item(6), "  04      1      0      0");
     EXPECT_EQ(window().List1.item(3), "  01      1      0      1");
 }

@@ -173,8 +173,8 @@ orbex::Orbex& orbexProgram(Scene& s) {
 // Orbex after Start over both draws of every week.
 orbex::Orbex& orbexStarted(Scene& s) {
     orbex::Orbex& app = orbexProgram(s);
-    app.kenostaForm().Option1[0].setValue(true);
-    app.kenostaForm().statstart_Click();
+    app.form<orbex::kenosta>().Option1[0].setValue(true);
+    app.form<orbex::kenosta>().statstart_Click();
     return app;
 }
 
@@ -212,35 +212,35 @@ void fillStore(Scene& s, orbex::triad& w) {
 }
 
 void orbexMainStart(Scene& s) {
-    s.check(orbexProgram(s).kenostaForm());
+    s.check(orbexProgram(s).form<orbex::kenosta>());
 }
 void orbexMainAfterStart(Scene& s) {
-    s.check(orbexStarted(s).kenostaForm());
+    s.check(orbexStarted(s).form<orbex::kenosta>());
 }
 void orbexWinningNumbers(Scene& s) {
     orbex::Orbex& app = orbexStarted(s);
-    app.kenostaForm().Form_DblClick();
-    s.check(app.nyeroszamForm());
+    app.form<orbex::kenosta>().Form_DblClick();
+    s.check(app.form<common::nyeroszam>());
 }
 void orbexInfo(Scene& s) {
     orbex::Orbex& app = orbexProgram(s);
     s.checkModal();
-    app.kenostaForm().infoo_Click();
+    app.form<orbex::kenosta>().infoo_Click();
 }
 void orbexEditorStart(Scene& s) {
     orbex::Orbex& app = orbexProgram(s);
     s.checkModal();
-    app.kenostaForm().rogzites_Click();
+    app.form<orbex::kenosta>().rogzites_Click();
 }
 void orbexEditorTyped(Scene& s) {
     orbex::Orbex& app = orbexProgram(s);
     s.checkModal([](QWidget& w) { typeWeek(static_cast<orbex::rogz7&>(w)); });
-    app.kenostaForm().rogzites_Click();
+    app.form<orbex::kenosta>().rogzites_Click();
 }
 void orbexSelectionStart(Scene& s) {
     orbex::Orbex& app = orbexProgram(s);
     s.checkModal();
-    app.kenostaForm().tetszov_Click();
+    app.form<orbex::kenosta>().tetszov_Click();
 }
 void orbexSelectionAdded(Scene& s) {
     orbex::Orbex& app = orbexProgram(s);
@@ -251,10 +251,10 @@ void orbexSelectionAdded(Scene& s) {
         w.Text1.setText(QStringLiteral("12"));
         w.Command3D1_Click();
     });
-    app.kenostaForm().tetszov_Click();
+    app.form<orbex::kenosta>().tetszov_Click();
 }
 void orbexLifePathChart(Scene& s) {
-    orbex::kenosta& main = orbexStarted(s).kenostaForm();
+    orbex::kenosta& main = orbexStarted(s).form<orbex::kenosta>();
     main.Text1.setText(QStringLiteral("7"));
     main.Command3D4_Click();
     s.checkModal();
@@ -262,13 +262,13 @@ void orbexLifePathChart(Scene& s) {
 }
 void orbexPairsStart(Scene& s) {
     orbex::Orbex& app = orbexStarted(s);
-    app.kenostaForm().parokmenu_Click();
-    s.check(app.parokForm());
+    app.form<orbex::kenosta>().parokmenu_Click();
+    s.check(app.form<orbex::parok>());
 }
 void orbexPairsOfNumber(Scene& s) {
     orbex::Orbex& app = orbexStarted(s);
-    app.kenostaForm().parokmenu_Click();
-    orbex::parok& w = app.parokForm();
+    app.form<orbex::kenosta>().parokmenu_Click();
+    orbex::parok& w = app.form<orbex::parok>();
     w.Text1.setText(QStringLiteral("7"));
     w.Command3D2_Click();
     w.Command3D7_Click();
@@ -276,36 +276,36 @@ void orbexPairsOfNumber(Scene& s) {
 }
 void orbexLookBackStart(Scene& s) {
     orbex::Orbex& app = orbexStarted(s);
-    app.kenostaForm().leggyak1_Click();
-    s.check(app.leggyakForm());
+    app.form<orbex::kenosta>().leggyak1_Click();
+    s.check(app.form<orbex::leggyak>());
 }
 void orbexLookBackCounted(Scene& s) {
     orbex::Orbex& app = orbexStarted(s);
-    app.kenostaForm().leggyak1_Click();
-    orbex::leggyak& w = app.leggyakForm();
+    app.form<orbex::kenosta>().leggyak1_Click();
+    orbex::leggyak& w = app.form<orbex::leggyak>();
     setIfEmpty(w.Text1, QStringLiteral("10"));
     w.Command1_Click();
     s.check(w);
 }
 void orbexNeighbours(Scene& s) {
     orbex::Orbex& app = orbexStarted(s);
-    app.kenostaForm().tapadd_Click();
-    s.check(app.tapadForm());
+    app.form<orbex::kenosta>().tapadd_Click();
+    s.check(app.form<orbex::tapad>());
 }
 void orbexSkipsStart(Scene& s) {
     orbex::Orbex& app = orbexStarted(s);
-    app.kenostaForm().kihagy0_Click();
-    s.check(app.kihagyForm());
+    app.form<orbex::kenosta>().kihagy0_Click();
+    s.check(app.form<orbex::kihagy>());
 }
 void orbexSkipsCounted(Scene& s) {
     orbex::Orbex& app = orbexStarted(s);
-    app.kenostaForm().kihagy0_Click();
-    app.kihagyForm().Command3D1_Click();
-    s.check(app.kihagyForm());
+    app.form<orbex::kenosta>().kihagy0_Click();
+    app.form<orbex::kihagy>().Command3D1_Click();
+    s.check(app.form<orbex::kihagy>());
 }
 orbex::interval& openInterval(orbex::Orbex& app) {
-    app.kenostaForm().intervalstart_Click();
-    return app.intervalForm();
+    app.form<orbex::kenosta>().intervalstart_Click();
+    return app.form<orbex::interval>();
 }
 void orbexIntervalStart(Scene& s) {
     s.check(openInterval(orbexStarted(s)));
@@ -320,12 +320,12 @@ void orbexIntervalCounted(Scene& s) {
 void orbexEndingsStart(Scene& s) {
     orbex::Orbex& app = orbexStarted(s);
     openInterval(app).Command3D6_Click();
-    s.check(app.szamvegForm());
+    s.check(app.form<orbex::szamveg>());
 }
 void orbexEndingsCounted(Scene& s) {
     orbex::Orbex& app = orbexStarted(s);
     openInterval(app).Command3D6_Click();
-    orbex::szamveg& w = app.szamvegForm();
+    orbex::szamveg& w = app.form<orbex::szamveg>();
     setIfEmpty(w.Text1, QStringLiteral("1"));
     setIfEmpty(w.Text2, QStringLiteral("2"));
     w.Command1_Click();
@@ -357,11 +357,11 @@ void orbexRowsColumnsChosen(Scene& s) {
 void orbexDistances(Scene& s) {
     orbex::Orbex& app = orbexStarted(s);
     openInterval(app).Command3D7_Click();
-    s.check(app.tapadasForm());
+    s.check(app.form<orbex::tapadas>());
 }
 orbex::KENO& openCoverage(orbex::Orbex& app) {
-    app.kenostaForm().lefedstart_Click();
-    return app.KENOForm();
+    app.form<orbex::kenosta>().lefedstart_Click();
+    return app.form<orbex::KENO>();
 }
 void orbexCoverageStart(Scene& s) {
     s.check(openCoverage(orbexStarted(s)));
@@ -395,8 +395,8 @@ void orbexMap(Scene& s) {
     w.Command3D7_Click();
 }
 orbex::kiertekel& openTicket(orbex::Orbex& app) {
-    app.kenostaForm().vissza_Click();
-    return app.kiertekelForm();
+    app.form<orbex::kenosta>().vissza_Click();
+    return app.form<orbex::kiertekel>();
 }
 void orbexTicketStart(Scene& s) {
     s.check(openTicket(orbexStarted(s)));
@@ -431,8 +431,8 @@ void orbexTicketKeyViewer(Scene& s) {
     s.check(w);
 }
 orbex::triad& openTriad(orbex::Orbex& app) {
-    app.kenostaForm().triadstart_Click();
-    return app.triadForm();
+    app.form<orbex::kenosta>().triadstart_Click();
+    return app.form<orbex::triad>();
 }
 void orbexTripletsStart(Scene& s) {
     s.check(openTriad(orbexStarted(s)));
@@ -447,13 +447,13 @@ void orbexTripletsFilled(Scene& s) {
 void orbexPickerStart(Scene& s) {
     orbex::Orbex& app = orbexStarted(s);
     openTriad(app).Command1_Click();
-    s.check(app.valasztForm());
+    s.check(app.form<orbex::valaszt>());
 }
 void orbexPickerRandom(Scene& s) {
     orbex::Orbex& app = orbexStarted(s);
     openTriad(app).Command1_Click();
-    app.valasztForm().Command3D3_Click();
-    s.check(app.valasztForm());
+    app.form<orbex::valaszt>().Command3D3_Click();
+    s.check(app.form<orbex::valaszt>());
 }
 void orbexNeverDrawnTriplets(Scene& s) {
     orbex::Orbex& app = orbexStarted(s);
@@ -461,7 +461,7 @@ void orbexNeverDrawnTriplets(Scene& s) {
     fillStore(s, w);
     w.Command3D7_Click();
     w.List3_DblClick();
-    s.check(app.notriadForm());
+    s.check(app.form<orbex::notriad>());
 }
 
 // --- Druvan ---------------------------------------------------------------------------------
