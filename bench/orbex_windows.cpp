@@ -121,7 +121,7 @@ struct Run {
         options.lockDir = archive.temp.path();
         app = std::make_unique<orbex::Orbex>(archive.temp.folder(), desktop, options);
         app->start();
-        main = &app->kenostaForm();
+        main = &app->form<orbex::kenosta>();
         settle();
         desktop.onShowModal = [this](QWidget& window) {
             settle();

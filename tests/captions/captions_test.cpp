@@ -137,15 +137,15 @@ TEST_F(CaptionsOfLongArchives, RowAndColumnCountsShowWhole) {
 // Over 10 000 draws the ticket evaluator's counts of 0, 1 and 2 hits reach four digits, and
 // each count still stands under its heading; so do the map's and the endings' columns.
 TEST_F(CaptionsOfLongArchives, HeadingsStayOverTheirColumns) {
-    orbex::kiertekel& ticket = app->kiertekelForm();
+    orbex::kiertekel& ticket = app->form<orbex::kiertekel>();
     ticket.Command3D12_Click();
     const QStringList lines = ticket.List5.items();
     const QRegularExpression fourDigits(QStringLiteral("(^| )[0-9]{4} "));
     ASSERT_TRUE(std::any_of(lines.begin(), lines.end(),
                             [&](const QString& line) { return line.contains(fourDigits); }));
-    orbex::szamveg& endings = app->szamvegForm();
+    orbex::szamveg& endings = app->form<orbex::szamveg>();
     endings.Command1_Click();
-    orbex::terkep& map = app->terkepForm();
+    orbex::terkep& map = app->form<orbex::terkep>();
     for (QWidget* window : std::initializer_list<QWidget*>{&ticket, &endings, &map}) {
         window->show();
         QApplication::processEvents();
