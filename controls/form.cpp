@@ -2,6 +2,8 @@
 
 #include "controls/twips.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
 #include <QGuiApplication>
@@ -9,6 +11,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QShortcut>
 
 namespace controls {
 
@@ -26,6 +29,40 @@ Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
     font.setStyleHint(QFont::SansSerif);
     setFont(font);
     setAutoFillBackground(true);
+}
+
+void Form::setDefaultAction(std::function<void()> action) {
+    const bool first = !defaultAction_;
+    defaultAction_ = std::move(action);
+    if (!first) {
+        return;
+    }
+    // A shortcut of the window comes before the control that has the focus, as the Windows
+    // dialog manager takes Enter before a text box sees it.
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+            if (focused != nullptr && focused->window() == this) {
+                focused->click();
+            } else if (defaultAction_) {
+                defaultAction_();
+            }
+        });
+    }
+}
+
+void Form::setCancelAction(std::function<void()> action) {
+    const bool first = !cancelAction_;
+    cancelAction_ = std::move(action);
+    if (first) {
+        auto* shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            if (cancelAction_) {
+                cancelAction_();
+            }
+        });
+    }
 }
 
 void Form::setCaption(const QString& caption) {

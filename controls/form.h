@@ -73,6 +73,13 @@ class Form : public QWidget {
     // The window manager's close runs this instead of closing (the main windows' "VÉGE").
     void setCloseHandler(std::function<void()> handler);
 
+    // Enter and Escape act as the window's default and cancel buttons, as on Windows: Escape
+    // runs the cancel action wherever the focus is; Enter clicks the button that has the focus,
+    // and runs the default action elsewhere. A window without them leaves both keys to its
+    // controls.
+    void setDefaultAction(std::function<void()> action);
+    void setCancelAction(std::function<void()> action);
+
     // Hides and destroys the window (deferred, so a handler of the window may call it).
     // unloaded() is emitted first, while the instance is still whole.
     void unload();
@@ -110,6 +117,8 @@ class Form : public QWidget {
     bool unloading_ = false;
     CloseAction closeAction_ = CloseAction::Hide;
     std::function<void()> closeHandler_;
+    std::function<void()> defaultAction_;
+    std::function<void()> cancelAction_;
 };
 
 }  // namespace controls

@@ -312,6 +312,37 @@ ListBox::ListBox(QWidget* parent) : QListView(parent), model_(new ListBoxModel(t
 
 ListBox::~ListBox() = default;
 
+void ListBox::paintEvent(QPaintEvent* event) {
+    QListView::paintEvent(event);
+    if (!hasFocus()) {
+        return;
+    }
+    const QModelIndex current = currentIndex();
+    QRect frame;
+    if (current.isValid()) {
+        frame = visualRect(current);
+    } else if (count() > 0) {
+        frame = visualRect(model_->index(0));
+    } else {
+        frame = QRect(0, 0, viewport()->width(), fontMetrics().height());
+    }
+    frame.setLeft(0);
+    frame.setRight(viewport()->width() - 1);
+    QPainter painter(viewport());
+    painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
+}
+
+void ListBox::focusInEvent(QFocusEvent* event) {
+    QListView::focusInEvent(event);
+    viewport()->update();
+}
+
+void ListBox::focusOutEvent(QFocusEvent* event) {
+    QListView::focusOutEvent(event);
+    viewport()->update();
+}
+
 void ListBox::setSorted(bool sorted) {
     if (sorted_ == sorted) {
         return;

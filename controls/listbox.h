@@ -116,6 +116,11 @@ class ListBox : public QListView {
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // With the focus, a dotted frame around the current item (the first row when there is
+    // none), as a Windows list box shows it whatever the keyboard did before.
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     void ensureLayout() const;

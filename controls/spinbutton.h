@@ -6,7 +6,9 @@ class QToolButton;
 
 namespace controls {
 
-// The spin button: two arrows, up and down, each an event of its own; it holds no value.
+// The spin button: two arrows, up and down, each an event of its own; it holds no value. It
+// takes the focus from the Tab key, shows it with a dotted frame, and the Up and Down keys
+// then act as its arrows.
 class SpinButton : public QWidget {
     Q_OBJECT
 
@@ -23,10 +25,14 @@ class SpinButton : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     QToolButton* up_;
     QToolButton* down_;
+    QWidget* focusFrame_;
 };
 
 }  // namespace controls

@@ -67,6 +67,9 @@ INFO::INFO() {
     placeChild(Command1, 2400, 2160, 855, 375);
     Command1.setText(QStringLiteral("OK"));
     connect(&Command1, &QPushButton::clicked, this, &INFO::Command1_Click);
+    // "OK" is the window's only button: Enter and Escape close it too.
+    setDefaultAction([this] { Command1_Click(); });
+    setCancelAction([this] { Command1_Click(); });
 
     const struct {
         controls::Label* label;

@@ -114,6 +114,8 @@ void rogz7::connectHandlers() {
     connect(&Command3D3, &controls::Button3D::Click, this, &rogz7::Command3D3_Click);
     connect(&Command3D4, &controls::Button3D::Click, this, &rogz7::Command3D4_Click);
     connect(&Command3D5, &controls::Button3D::Click, this, &rogz7::Command3D5_Click);
+    // Escape leaves as "Mégsem" does, from the grid or the cell editor alike.
+    setCancelAction([this] { Command3D5_Click(); });
 }
 
 void rogz7::Form_Load() {

@@ -48,6 +48,8 @@ tetszol::tetszol(Orbex& app) : app_(app) {
     connect(&Command3D2, &controls::Button3D::Click, this, &tetszol::Command3D2_Click);
     connect(&Command3D3, &controls::Button3D::Click, this, &tetszol::Command3D3_Click);
     connect(&Text1, &controls::TextBox::DblClick, this, &tetszol::Text1_DblClick);
+    // Enter in the number box adds the number, as "Hozzáad" does.
+    connect(&Text1, &QLineEdit::returnPressed, this, &tetszol::Command3D1_Click);
 }
 
 void tetszol::Form_Paint(QPainter&) {

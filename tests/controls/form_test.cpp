@@ -1,8 +1,11 @@
 #include "controls/form.h"
+#include "controls/button3d.h"
 #include "controls/controlarray.h"
 #include "controls/formholder.h"
 #include "controls/label.h"
+#include "controls/textbox.h"
 #include "controls/twips.h"
+#include "tests/support/keyboard.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +127,44 @@ TEST(Form, CloseHidesUnloadsOrRunsTheHandler) {
     EXPECT_EQ(handled, 1);
     EXPECT_TRUE(custom.isVisible());
     EXPECT_FALSE(custom.hasCloseBox());
+}
+
+TEST(Form, EnterAndEscapeActAsTheDefaultAndCancelButtons) {
+    Form form;
+    controls::TextBox text(&form);
+    controls::Button3D other(&form);
+    int defaults = 0;
+    int cancels = 0;
+    int others = 0;
+    QObject::connect(&other, &controls::Button3D::Click, [&] { ++others; });
+    form.setDefaultAction([&] { ++defaults; });
+    form.setCancelAction([&] { ++cancels; });
+    ASSERT_TRUE(testsupport::showActive(form));
+
+    text.setFocus();
+    testsupport::pressKey(text, Qt::Key_Return);
+    testsupport::pressKey(text, Qt::Key_Enter, Qt::KeypadModifier);
+    testsupport::pressKey(text, Qt::Key_Escape);
+    EXPECT_EQ(defaults, 2);
+    EXPECT_EQ(cancels, 1);
+
+    // Enter on a button is that button's click; Escape stays the cancel button's.
+    other.setFocus();
+    testsupport::pressKey(other, Qt::Key_Return);
+    testsupport::pressKey(other, Qt::Key_Escape);
+    EXPECT_EQ(others, 1);
+    EXPECT_EQ(defaults, 2);
+    EXPECT_EQ(cancels, 2);
+
+    // Without them both keys stay with the controls.
+    Form plain;
+    controls::TextBox plainText(&plain);
+    int returns = 0;
+    QObject::connect(&plainText, &QLineEdit::returnPressed, [&] { ++returns; });
+    ASSERT_TRUE(testsupport::showActive(plain));
+    plainText.setFocus();
+    testsupport::pressKey(plainText, Qt::Key_Return);
+    EXPECT_EQ(returns, 1);
 }
 
 TEST(ControlArray, ElementsWithGapsAndIndexedHandlers) {

@@ -1,6 +1,7 @@
 #include "controls/listbox.h"
 
 #include "tests/support/eventloop.h"
+#include "tests/support/keyboard.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,44 @@ TEST(ListBoxOrder, BulkSortIsTheStableSortByTheComparison) {
         ListBox::sortItems(sorted);
         ASSERT_EQ(sorted, expected) << "round " << round;
     }
+}
+
+// Black pixels of a dotted frame: the rows' text is drawn inside, away from the edges.
+int framePixels(const QImage& image, int left, int right, int y) {
+    int dark = 0;
+    for (int x = left; x <= right; ++x) {
+        dark += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+    }
+    return dark;
+}
+
+TEST(ListBox, ShowsTheFocusOnTheCurrentItemOrTheFirstRow) {
+    QWidget window;
+    controls::ListBox list(&window);
+    controls::ListBox other(&window);
+    list.setGeometry(0, 0, 200, 120);
+    other.setGeometry(0, 130, 200, 40);
+    ASSERT_TRUE(testsupport::showActive(window));
+    for (const bool withItems : {false, true}) {
+        SCOPED_TRACE(withItems ? "items, none current" : "empty");
+        if (withItems) {
+            list.setItems({"  05", "  12", "  33"});
+        }
+        const int top = withItems ? list.visualRect(list.model()->index(0, 0)).top() : 0;
+        other.setFocus();
+        const QImage before = list.viewport()->grab().toImage();
+        list.setFocus();
+        const QImage after = list.viewport()->grab().toImage();
+        EXPECT_EQ(framePixels(before, 20, 180, top), 0);
+        EXPECT_GT(framePixels(after, 20, 180, top), 40) << "no dotted frame along the first row";
+    }
+    // The current item carries it.
+    list.setListIndex(2);
+    const int edge = list.visualRect(list.model()->index(2, 0)).bottom();
+    other.setFocus();
+    const int unfocused = framePixels(list.viewport()->grab().toImage(), 20, 180, edge);
+    list.setFocus();
+    EXPECT_GT(framePixels(list.viewport()->grab().toImage(), 20, 180, edge), unfocused + 40);
 }
 
 TEST(ListBox, SortedInsertKeepsOrderAndReportsPlace) {

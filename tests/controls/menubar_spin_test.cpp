@@ -1,5 +1,8 @@
+#include "controls/form.h"
 #include "controls/menubar.h"
 #include "controls/spinbutton.h"
+#include "controls/textbox.h"
+#include "tests/support/keyboard.h"
 
 #include <QMenu>
 
@@ -45,6 +48,30 @@ TEST(SpinButton, ArrowsAreTwoEventsAndDisabledIsSilent) {
     spin.setEnabled(false);
     spin.clickUp();
     EXPECT_EQ(up, 1);
+}
+
+TEST(SpinButton, TakesTheTabFocusShowsItAndStepsWithTheArrowKeys) {
+    controls::Form form;
+    controls::TextBox text(&form);
+    controls::SpinButton spin(&form);
+    form.placeChild(text, 60, 60, 600, 315);
+    form.placeChild(spin, 900, 60, 330, 435);
+    int up = 0;
+    int down = 0;
+    QObject::connect(&spin, &controls::SpinButton::SpinUp, [&] { ++up; });
+    QObject::connect(&spin, &controls::SpinButton::SpinDown, [&] { ++down; });
+    ASSERT_TRUE(testsupport::showActive(form));
+    text.setFocus();
+    const QImage unfocused = spin.grab().toImage();
+
+    testsupport::pressKey(text, Qt::Key_Tab);
+    ASSERT_TRUE(spin.hasFocus());
+    testsupport::pressKey(spin, Qt::Key_Up);
+    testsupport::pressKey(spin, Qt::Key_Down);
+    testsupport::pressKey(spin, Qt::Key_Down);
+    EXPECT_EQ(up, 1);
+    EXPECT_EQ(down, 2);
+    EXPECT_NE(spin.grab().toImage(), unfocused) << "the focus does not show";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "orbex_fixture.h"
 #include "platform/singlecopy.h"
 #include "statistics/main/info.h"
+#include "tests/support/keyboard.h"
 
 #include <QApplication>
 #include <QDir>
@@ -75,6 +76,18 @@ TEST_F(OrbexRun, InfoShowsModallyAndOkUnloadsIt) {
     };
     main().infoo_Click();
     EXPECT_EQ(desktop.modalShows(), 2);
+}
+
+TEST_F(OrbexRun, InfoClosesWithEnterAndEscape) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        desktop.onShowModal = [&](QWidget& window) {
+            ASSERT_TRUE(testsupport::showActive(window));
+            QWidget* focused = window.focusWidget();
+            testsupport::pressKey(focused != nullptr ? *focused : window, key);
+            EXPECT_TRUE(static_cast<orbex::INFO&>(window).isUnloading()) << "key " << key;
+        };
+        main().infoo_Click();
+    }
 }
 
 TEST_F(OrbexRun, DocumentationOpensWithItsPath) {

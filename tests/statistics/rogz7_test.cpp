@@ -1,6 +1,7 @@
 #include "statistics/main/rogz7.h"
 #include "orbex_fixture.h"
 #include "tests/support/drawfiles.h"
+#include "tests/support/keyboard.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -668,6 +669,24 @@ TEST_F(Rogz7, ImportDoesNothingWithoutArchiveImportFileOrFreeRow) {
     noFile.Command3D3_Click();
     EXPECT_EQ(row(noFile, 2), QStringList(14, QString()));
     EXPECT_TRUE(desktop.messages().empty());
+}
+
+TEST_F(Rogz7, EscapeLeavesAsMegsemFromTheEditorAndTheGrid) {
+    writeArchive(archiveOf(1));
+    writeSelection({"old"});
+    for (const bool fromGrid : {false, true}) {
+        desktop.onShowModal = [&](QWidget& window) {
+            auto& w = dynamic_cast<rogz7&>(window);
+            ASSERT_TRUE(testsupport::showActive(w));
+            w.Grid1.setCellText(1, 1, "9");
+            QWidget& focused = fromGrid ? static_cast<QWidget&>(w.Grid1) : w.Text2;
+            focused.setFocus();
+            testsupport::pressKey(focused, Qt::Key_Escape);
+            EXPECT_TRUE(w.isUnloading()) << (fromGrid ? "grid" : "editor");
+        };
+        main().rogzites_Click();
+        EXPECT_EQ(temp.readFile("orbex.arh"), bytes({week(1)}));
+    }
 }
 
 TEST_F(Rogz7, TheMenuShowsTheEditorModally) {

@@ -1,6 +1,7 @@
 #include "statistics/main/tetszol.h"
 #include "orbex_fixture.h"
 #include "tests/support/drawfiles.h"
+#include "tests/support/keyboard.h"
 
 #include <QDir>
 
@@ -62,6 +63,18 @@ TEST_F(Tetszol, ListsTheSerialsAndElfogadWritesThoseWeeks) {
     });
     EXPECT_EQ(oldBytes(), bytes({week(1, 3), week(2, 7), week(3, 10)}));
     EXPECT_TRUE(desktop.messages().empty());
+}
+
+TEST_F(Tetszol, EnterInTheNumberBoxAddsTheNumber) {
+    run([&](tetszol& w) {
+        ASSERT_TRUE(testsupport::showActive(w));
+        w.Text1.setFocus();
+        w.Text1.setText("7");
+        testsupport::pressKey(w.Text1, Qt::Key_Return);
+        EXPECT_EQ(w.List1.items(), QStringList{"0007"});
+        EXPECT_EQ(w.Text1.text(), "");
+        w.Command3D2_Click();
+    });
 }
 
 TEST_F(Tetszol, EmptyListsZeroItemsAndLeavingWithoutWriting) {

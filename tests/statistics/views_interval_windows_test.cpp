@@ -7,6 +7,7 @@
 #include "statistics/views/szamveg.h"
 #include "statistics/views/tapadas.h"
 #include "tests/support/drawfiles.h"
+#include "tests/support/keyboard.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -96,6 +97,20 @@ TEST_F(ViewsRun, IntervalMinimumAndSpinArrows) {
     EXPECT_EQ(window.Text4.text(), "7");
     EXPECT_EQ(window.List1.item(4), dots("0005···_·_·_·_"));
     EXPECT_EQ(window.List1.count(), 5);
+}
+
+TEST_F(ViewsRun, IntervalSpinButtonIsLastInTheTabChainAndStepsFromTheKeyboard) {
+    writeDraws(5);
+    orbex::interval& window = openInterval();
+    ASSERT_TRUE(testsupport::showActive(window));
+    window.Command3D7.setFocus();
+    testsupport::pressKey(window.Command3D7, Qt::Key_Tab);
+    ASSERT_TRUE(window.Spin1.hasFocus());
+    window.Text4.setText(QStringLiteral("3"));
+    testsupport::pressKey(window.Spin1, Qt::Key_Up);
+    EXPECT_EQ(window.Text4.text(), "4");
+    testsupport::pressKey(window.Spin1, Qt::Key_Tab);
+    EXPECT_TRUE(window.List1.hasFocus());
 }
 
 TEST_F(ViewsRun, IntervalTwoGroupsAndOneGroup) {
