@@ -20,6 +20,8 @@ const char* wayName(Way way) {
             return "counts";
         case Way::Candidates:
             return "candidates";
+        case Way::Masks:
+            return "mask checks";
     }
     return "";
 }

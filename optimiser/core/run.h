@@ -50,6 +50,7 @@ enum class Way {
     Table,       // a word per set: how many lines cover it and which one when it is one
     Counts,      // a count per set; each line's sets walked for its check
     Candidates,  // a depth-first search over the candidate lines for each check
+    Masks,       // a depth-first search over bit masks for each check: a set the line alone covers
 };
 const char* wayName(Way way);
 
@@ -83,9 +84,10 @@ class IntervalPacer final : public Pacer {
     std::chrono::steady_clock::time_point next_;
 };
 
-// Which way the fast run decides coverage; Auto picks by the size of the problem. The others
-// force one way where it applies (Search, then Sparse for the checks, when every set is covered).
-enum class Strategy { Auto, Dense, Sparse, Table, Search, Last, Lines };
+// Which way the fast run decides coverage; Auto picks the way of the least estimated work that
+// fits in memory. The others force one way where it applies (Search, then Sparse for the
+// checks, when every set is covered), Sparse where it does not.
+enum class Strategy { Auto, Dense, Sparse, Table, Search, Last, Lines, Masks };
 
 // How many covered sets a run may remember from its counting pass (4 bytes each), so that its
 // later checks read them back instead of walking a line's sets again.

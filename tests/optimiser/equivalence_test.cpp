@@ -18,7 +18,7 @@ using testing::RecordingHost;
 
 constexpr Strategy allStrategies[] = {Strategy::Auto,  Strategy::Dense,  Strategy::Sparse,
                                       Strategy::Table, Strategy::Search, Strategy::Last,
-                                      Strategy::Lines};
+                                      Strategy::Lines, Strategy::Masks};
 
 // The way a forced strategy takes where its engine applies, and the ways it falls back to on a
 // key where it does not (Direct: a run that needs no engine, or stops before its first check).
@@ -35,6 +35,7 @@ const std::vector<Forced> forcedWays = {
     {Strategy::Search, Way::Search, {Way::Candidates}},
     {Strategy::Last, Way::Last, {Way::Candidates}},
     {Strategy::Lines, Way::Lines, {Way::Candidates}},
+    {Strategy::Masks, Way::Masks, {Way::Candidates}},
 };
 
 // Checks the way of every forced run and counts the runs each engine decided, so that a change
@@ -361,7 +362,7 @@ TEST(Equivalence, RepeatsAndHardShapes) {
         {10, 60, 6, 6, 1, 4, 0},  {13, 150, 6, 9, 2, 4, 0}, {12, 50, 7, 6, 2, 3, 7},
         {11, 40, 8, 7, 2, 2, 0},  {14, 30, 7, 10, 1, 0, 0}, {14, 30, 7, 10, 1, 3, 5},
         {13, 40, 6, 9, 2, 4, 0},  {7, 90, 5, 5, 0, 4, 0},   {12, 40, 9, 8, 3, 2, 6},
-        {15, 24, 4, 12, 1, 4, 0},
+        {15, 24, 4, 12, 1, 4, 0}, {12, 8, 6, 7, 1, 2, 0},
     };
     std::mt19937 rng(41);
     WaysSeen ways;
@@ -394,9 +395,7 @@ TEST(Equivalence, RepeatsAndHardShapes) {
             compareAll(k, sh.e, sh.t, ways);
         }
     }
-    // Most of these keys repeat a number on some line, which the search refuses, or cover
-    // every set.
-    ways.expectEachRan(1, Strategy::Search);
+    ways.expectEachRan(1);
 }
 
 // Sets of 20 from 90 number more than 64 bits hold, too many for the literal run: the answer is

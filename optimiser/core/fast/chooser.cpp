@@ -11,35 +11,47 @@
 
 namespace tomvik {
 
-std::optional<bool> decideCoverage(const KeyRows& rows, int e, int q, int t, Strategy strategy,
-                                   std::size_t rankCache, std::unique_ptr<Engine>& engine, Way& way,
-                                   Ticker& ticker) {
+namespace {
+
+// Past this much estimated work (steps of about one table cell or mask each), looking for one
+// set no line covers is tried first: it settles a key that leaves one at a fraction of the cost.
+constexpr std::uint64_t searchFirst = 400'000'000;
+// The lines whose checks the estimate of the mask checks takes.
+constexpr int probeRows = 16;
+
+// A way that applies and the work it would take.
+struct Option {
+    Way way = Way::Candidates;
+    std::uint64_t work = countTop;
+    std::unique_ptr<Engine> engine;
+};
+
+std::optional<bool> start(std::unique_ptr<Engine> chosen, Way chosenWay,
+                          std::unique_ptr<Engine>& engine, Way& way, Ticker& ticker) {
+    engine = std::move(chosen);
+    way = chosenWay;
+    return engine->everySetCovered(ticker);
+}
+
+// The ways a strategy forces, each where it applies, Sparse where none does.
+std::optional<bool> forced(const KeyRows& rows, int e, int q, int t, Strategy strategy,
+                           std::size_t rankCache, std::unique_ptr<Engine>& engine, Way& way,
+                           Ticker& ticker) {
     const std::uint64_t total = binomial(rows.s(), e);
-    const bool automatic = strategy == Strategy::Auto;
-    if (automatic && coveredTotal(rows, e, q, total) < total) {
-        way = Way::Tally;
-        return false;
+    if (strategy == Strategy::Last) {
+        if (auto last = makeLastCoverers(rows, e, q, total)) {
+            return start(std::move(last), Way::Last, engine, way, ticker);
+        }
     }
-    if (automatic || strategy == Strategy::Last) {
-        engine = makeLastCoverers(rows, e, q, total);
-        way = engine ? Way::Last : way;
+    if (strategy == Strategy::Lines) {
+        if (auto lines = makeLineMasks(rows, e, q, t)) {
+            return start(std::move(lines), Way::Lines, engine, way, ticker);
+        }
     }
-    if (!engine && (automatic || strategy == Strategy::Lines)) {
-        engine = makeLineMasks(rows, e, q, t);
-        way = engine ? Way::Lines : way;
+    if (strategy == Strategy::Masks && maskChecksApply(rows, q)) {
+        return start(makeMaskChecks(rows, e, q), Way::Masks, engine, way, ticker);
     }
-    if (engine) {
-        return engine->everySetCovered(ticker);
-    }
-    const bool table = soleTableFits(rows, total);
-    // Walking every row's sets into the table costs their total; past this many, looking for
-    // one set no row covers is tried first.
-    constexpr std::uint64_t fillLimit = 400'000'000;
-    const bool search =
-        (strategy == Strategy::Search ||
-         (automatic && (!table || coveredTotal(rows, e, q, fillLimit + 1) > fillLimit))) &&
-        maskSearchApplies(rows, q);
-    if (search) {
+    if (strategy == Strategy::Search && maskSearchApplies(rows, q)) {
         const std::optional<bool> found = uncoveredSetExists(rows, e, q, ticker);
         if (!found) {
             return std::nullopt;
@@ -49,18 +61,84 @@ std::optional<bool> decideCoverage(const KeyRows& rows, int e, int q, int t, Str
             return false;
         }
     }
-    if ((automatic || strategy == Strategy::Table) && table) {
-        engine = makeSoleTable(rows, e, q, total);
-        way = Way::Table;
-    } else if ((automatic || strategy == Strategy::Dense || strategy == Strategy::Table) &&
-               total <= denseLimit) {
-        engine = makeDense(rows, e, q, total, rankCache);
-        way = Way::Counts;
-    } else {
-        engine = makeSparse(rows, e, q);
-        way = Way::Candidates;
+    if (strategy == Strategy::Table && soleTableFits(rows, total)) {
+        return start(makeSoleTable(rows, e, q, total), Way::Table, engine, way, ticker);
     }
-    return engine->everySetCovered(ticker);
+    if ((strategy == Strategy::Dense || strategy == Strategy::Table) && total <= denseLimit) {
+        return start(makeDense(rows, e, q, total, rankCache), Way::Counts, engine, way, ticker);
+    }
+    return start(makeSparse(rows, e, q), Way::Candidates, engine, way, ticker);
+}
+
+}  // namespace
+
+std::optional<bool> decideCoverage(const KeyRows& rows, int e, int q, int t, Strategy strategy,
+                                   std::size_t rankCache, std::unique_ptr<Engine>& engine, Way& way,
+                                   Ticker& ticker) {
+    if (strategy != Strategy::Auto) {
+        return forced(rows, e, q, t, strategy, rankCache, engine, way, ticker);
+    }
+    const std::uint64_t total = binomial(rows.s(), e);
+    // Every line's covered sets, counted once per line: what filling a table walks.
+    const std::uint64_t walked = coveredTotal(rows, e, q, countTop);
+    if (walked < total) {
+        way = Way::Tally;
+        return false;
+    }
+    Option best;
+    auto consider = [&best](Way w, std::uint64_t work, std::unique_ptr<Engine> e) {
+        if (e && work < best.work) {
+            best = Option{w, work, std::move(e)};
+        }
+    };
+    std::uint64_t work = countTop;
+    if (auto last = makeLastCoverers(rows, e, q, total, &work)) {
+        consider(Way::Last, work, std::move(last));
+    }
+    if (auto lines = makeLineMasks(rows, e, q, t, &work)) {
+        consider(Way::Lines, work, std::move(lines));
+    }
+    // The tables walk every line's sets to fill, and a deleted line's sets again.
+    const std::uint64_t tableWork = addCounts(mulCounts(walked, 2), total);
+    if (soleTableFits(rows, total) && tableWork < best.work) {
+        consider(Way::Table, tableWork, makeSoleTable(rows, e, q, total));
+    } else if (total <= denseLimit && addCounts(tableWork, walked) < best.work) {
+        consider(Way::Counts, addCounts(tableWork, walked),
+                 makeDense(rows, e, q, total, rankCache));
+    }
+    if (maskChecksApply(rows, q)) {
+        std::unique_ptr<Engine> checks = makeMaskChecks(rows, e, q);
+        if (best.work == countTop) {
+            consider(Way::Masks, countTop - 1, std::move(checks));  // far ahead of Sparse
+        } else {
+            // A mask lookup jumps about the masks, a table cell mostly runs on: four cells each.
+            const std::optional<std::uint64_t> lookups =
+                maskChecksWork(*checks, rows.rows(), probeRows, best.work / 4, ticker);
+            if (!lookups) {
+                return std::nullopt;
+            }
+            consider(Way::Masks, mulCounts(*lookups, 4), std::move(checks));
+        }
+    }
+    if (!best.engine) {
+        best = Option{Way::Candidates, countTop, makeSparse(rows, e, q)};
+    }
+    if (best.work > searchFirst && best.way != Way::Masks && maskSearchApplies(rows, q)) {
+        const std::optional<bool> found = uncoveredSetExists(rows, e, q, ticker);
+        if (!found) {
+            return std::nullopt;
+        }
+        if (*found) {
+            way = Way::Search;
+            return false;
+        }
+    }
+    const std::optional<bool> covered =
+        start(std::move(best.engine), best.way, engine, way, ticker);
+    if (covered && !*covered && way == Way::Masks) {
+        way = Way::Search;  // the first question found a set no line covers
+    }
+    return covered;
 }
 
 }  // namespace tomvik

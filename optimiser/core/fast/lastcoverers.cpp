@@ -46,9 +46,13 @@ class LastTable final : public Engine {
     }
 
     // Whether the table fits in memory and time; then everySetCovered may be called.
-    bool fits() const {
+    bool fits() const { return work() <= liftLimit; }
+
+    // The steps of the lift and of the lookups, past liftLimit when the tables would not fit in
+    // memory.
+    std::uint64_t work() const {
         if (!mayFit(rows_, total_) || inserts_ > insertLimit) {
-            return false;
+            return countTop;
         }
         const std::uint64_t first = binomial(rows_.s(), std::min(low_, e_));
         std::uint64_t steps = inserts_ + first;
@@ -65,7 +69,7 @@ class LastTable final : public Engine {
             peak += levelUsed(k) ? 2 * binomial(rows_.s(), k) : 0;
         }
         steps += mulCounts(lookups, total_ / 16);
-        return steps <= liftLimit && peak <= byteLimit;
+        return peak <= byteLimit ? steps : countTop;
     }
 
     std::optional<bool> everySetCovered(Ticker& ticker) override {
@@ -341,13 +345,17 @@ class LastTable final : public Engine {
 
 }  // namespace
 
-std::unique_ptr<Engine> makeLastCoverers(const KeyRows& rows, int e, int q, std::uint64_t total) {
+std::unique_ptr<Engine> makeLastCoverers(const KeyRows& rows, int e, int q, std::uint64_t total,
+                                         std::uint64_t* work) {
     if (!LastTable::mayFit(rows, total)) {
         return nullptr;
     }
     auto last = std::make_unique<LastTable>(rows, e, q, total);
     if (!last->fits()) {
         return nullptr;
+    }
+    if (work != nullptr) {
+        *work = last->work();
     }
     return last;
 }

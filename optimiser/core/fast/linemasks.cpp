@@ -330,9 +330,16 @@ class LineMasks final : public Engine {
 
 }  // namespace
 
-std::unique_ptr<Engine> makeLineMasks(const KeyRows& rows, int e, int q, int t) {
+std::unique_ptr<Engine> makeLineMasks(const KeyRows& rows, int e, int q, int t,
+                                      std::uint64_t* work) {
     if (!LineMasks::applies(rows, e)) {
         return nullptr;
+    }
+    if (work != nullptr) {
+        // A walk per block of 64 lines over the sets of numbers left out, a few words a step.
+        const std::uint64_t blocks = (static_cast<std::uint64_t>(rows.rows()) + 63) / 64;
+        *work = mulCounts(mulCounts(binomial(rows.s(), rows.s() - e), blocks),
+                          static_cast<std::uint64_t>(t + 1) * blocks);
     }
     return std::make_unique<LineMasks>(rows, e, q, t);
 }
