@@ -24,18 +24,23 @@ RunResult fastRun(RunHost& host, const RunParams& params, Pacer& pacer, Strategy
     const bool everyRowCovers = n <= params.t;
     const int q = n - params.t;
 
-    std::unique_ptr<KeyRows> rows;
-    if (setsExist && !everyRowCovers) {
+    // The key store, read while the first line is under test (that line already out of the
+    // list), with events let in; nullptr when stopped.
+    auto readRows = [&](const QString& first, Ticker& ticker) -> std::unique_ptr<KeyRows> {
         std::vector<int> cells;
         cells.reserve(static_cast<std::size_t>(bigN) * static_cast<std::size_t>(n));
         for (int r = 0; r < bigN; ++r) {
-            const QString item = host.line(r);
+            const QString item = r == 0 ? first : host.line(r - 1);
             for (int j = 1; j <= n; ++j) {
                 cells.push_back(numberAt(item, j).value_or(0));
             }
+            if ((r & 1023) == 1023 && !ticker.poll()) {
+                return nullptr;
+            }
         }
-        rows = std::make_unique<KeyRows>(cells, n, s);
-    }
+        return std::make_unique<KeyRows>(cells, n, s);
+    };
+    std::unique_ptr<KeyRows> rows;
     std::unique_ptr<Engine> engine;
     std::optional<bool> everyCovered;
     Ticker ticker(host, pacer);
@@ -63,8 +68,11 @@ RunResult fastRun(RunHost& host, const RunParams& params, Pacer& pacer, Strategy
                 deletable.reset();
             } else if (!everyRowCovers) {
                 if (!everyCovered) {
-                    everyCovered = decideCoverage(*rows, e, q, params.t, strategy, rankCache,
-                                                  engine, result.way, ticker);
+                    rows = readRows(line, ticker);
+                    if (rows) {
+                        everyCovered = decideCoverage(*rows, e, q, params.t, strategy, rankCache,
+                                                      engine, result.way, ticker);
+                    }
                 }
                 if (!everyCovered) {
                     deletable.reset();
