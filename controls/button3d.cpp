@@ -35,6 +35,10 @@ void Button3D::setPicture(const QPixmap& picture) {
 }
 
 QColor Button3D::faceColor() const {
+    // A button that cannot be used keeps the faint look Windows gives it.
+    if (!isEnabled()) {
+        return palette().color(QPalette::Disabled, QPalette::Button);
+    }
     return readableFace(palette().color(QPalette::ButtonText), palette().color(QPalette::Button));
 }
 

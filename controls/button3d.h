@@ -27,7 +27,7 @@ class Button3D : public QPushButton {
     QPixmap picture() const { return picture_; }
 
     // The face the button is drawn with: the window's, or a shade of it on which the caption
-    // colour stays readable.
+    // colour stays readable; a disabled button's face is the window's.
     QColor faceColor() const;
     // The font the caption is drawn in: the button's own, made smaller in half points (down to
     // 6 points) until the caption fits between the bevels, as a count of three digits must.

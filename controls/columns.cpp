@@ -24,6 +24,23 @@ qreal digitAdvance(const QFont& font) {
 
 }  // namespace
 
+std::vector<Field> fieldsOf(const QString& text) {
+    std::vector<Field> fields;
+    int i = 0;
+    while (i < text.size()) {
+        if (text.at(i) == u' ') {
+            ++i;
+            continue;
+        }
+        const int start = i;
+        while (i < text.size() && text.at(i) != u' ') {
+            ++i;
+        }
+        fields.push_back({start, i - start});
+    }
+    return fields;
+}
+
 QFont fixedPitchFont(const QFont& like, qreal pitch) {
     // The suite installs DejaVu; without it, the system's font of one width.
     QFont fixed(QStringLiteral("DejaVu Sans Mono"));
@@ -81,27 +98,20 @@ void placeHeading(Label& heading, const ListBox& list, const std::vector<Heading
     const QString caption = heading.caption();
     std::vector<qreal> centres;
     qreal lastShift = 0;
-    int i = 0;
-    while (i < caption.size()) {
-        if (caption.at(i) == u' ') {
-            ++i;
-            continue;
-        }
-        const int start = i;
-        while (i < caption.size() && caption.at(i) != u' ') {
-            ++i;
-        }
+    for (const Field& field : fieldsOf(caption)) {
+        const int start = field.start;
+        const int end = field.start + field.length;
         qreal sum = 0;
         int count = 0;
         for (const HeadingColumn& c : columns) {
-            if (c.headingIndex >= start && c.headingIndex < i) {
+            if (c.headingIndex >= start && c.headingIndex < end) {
                 sum += listLeft + pitch * c.listColumn;
                 ++count;
             }
         }
         // A field that heads no column keeps its place beside the one before it.
         const qreal own =
-            (captionCharacterCentre(heading, start) + captionCharacterCentre(heading, i - 1)) / 2;
+            (captionCharacterCentre(heading, start) + captionCharacterCentre(heading, end - 1)) / 2;
         if (count > 0) {
             centres.push_back(sum / count);
             lastShift = centres.back() - own;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
 #include <vector>
 
@@ -12,6 +13,13 @@ class ListBox;
 // Lists whose lines pad their fields with blanks to stand in columns need a font in which every
 // character is equally wide; their headings keep the window's proportional font. These helpers
 // give such a list its font and put its headings where the columns fall.
+
+// A run of characters other than blanks in a text: characters start to start + length - 1.
+struct Field {
+    int start;
+    int length;
+};
+std::vector<Field> fieldsOf(const QString& text);
 
 // A font of one width, bold and sized like `like`. With a pitch, its size is chosen to fit the
 // pitch and its spacing makes every character advance exactly `pitch` pixels.

@@ -620,25 +620,20 @@ std::vector<ListBox::Piece> ListBox::pieces(const QString& item) const {
     }
     const QFontMetricsF metrics(font());
     std::vector<Piece> pieces;
-    int i = 0;
+    int rest = 0;
     qreal end = 0;
-    while (i < item.size() && pieces.size() < columnCentres_.size()) {
-        if (item.at(i) == u' ') {
-            ++i;
-            continue;
+    for (const Field& field : fieldsOf(item)) {
+        if (pieces.size() == columnCentres_.size()) {
+            break;
         }
-        const int start = i;
-        while (i < item.size() && item.at(i) != u' ') {
-            ++i;
-        }
-        const QString field = item.mid(start, i - start);
-        const qreal width = metrics.horizontalAdvance(field);
+        const qreal width = metrics.horizontalAdvance(item.mid(field.start, field.length));
         const qreal left = columnCentres_[pieces.size()] - width / 2;
-        pieces.push_back({start, i - start, left});
+        pieces.push_back({field.start, field.length, left});
+        rest = field.start + field.length;
         end = left + width;
     }
-    if (i < item.size()) {
-        pieces.push_back({i, static_cast<int>(item.size()) - i, end});
+    if (rest < item.size()) {
+        pieces.push_back({rest, static_cast<int>(item.size()) - rest, end});
     }
     return pieces;
 }

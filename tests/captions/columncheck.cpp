@@ -1,5 +1,6 @@
 #include "tests/captions/columncheck.h"
 
+#include "controls/columns.h"
 #include "controls/label.h"
 #include "controls/listbox.h"
 
@@ -13,29 +14,6 @@ namespace captiontest {
 
 namespace {
 
-// A run of characters other than blanks and where it starts in its text.
-struct Run {
-    int start;
-    QString text;
-};
-
-std::vector<Run> runsOf(const QString& text) {
-    std::vector<Run> runs;
-    int i = 0;
-    while (i < text.size()) {
-        if (text.at(i) == u' ') {
-            ++i;
-            continue;
-        }
-        const int start = i;
-        while (i < text.size() && text.at(i) != u' ') {
-            ++i;
-        }
-        runs.push_back({start, text.mid(start, i - start)});
-    }
-    return runs;
-}
-
 // The middle of characters first to last of a label's caption as the label draws it, in
 // pixels from the window's left edge; none when they are not drawn.
 std::optional<double> drawnMiddle(const QWidget& window, const controls::Label& label, Span span) {
@@ -48,14 +26,14 @@ std::optional<double> drawnMiddle(const QWidget& window, const controls::Label& 
         // Drawn field by field, each in its own place.
         const std::vector<QRectF> places = label.fieldPlaces();
         const QFontMetricsF metrics(label.fieldFont());
-        const std::vector<Run> runs = runsOf(text);
-        for (std::size_t i = 0; i < runs.size() && i < places.size(); ++i) {
-            const Run& run = runs[i];
-            if (span.first >= run.start && span.last < run.start + run.text.size()) {
-                const double left =
-                    metrics.horizontalAdvance(run.text.left(span.first - run.start));
+        const std::vector<controls::Field> fields = controls::fieldsOf(text);
+        for (std::size_t i = 0; i < fields.size() && i < places.size(); ++i) {
+            const controls::Field& run = fields[i];
+            if (span.first >= run.start && span.last < run.start + run.length) {
+                const QString drawn = text.mid(run.start, run.length);
+                const double left = metrics.horizontalAdvance(drawn.left(span.first - run.start));
                 const double right =
-                    metrics.horizontalAdvance(run.text.left(span.last + 1 - run.start));
+                    metrics.horizontalAdvance(drawn.left(span.last + 1 - run.start));
                 return origin + places[i].left() + (left + right) / 2;
             }
         }
@@ -159,12 +137,12 @@ RowSpan character(int index) {
 
 RowSpan field(int index) {
     return [index](const QString& row) -> std::optional<Span> {
-        const std::vector<Run> runs = runsOf(row);
-        if (index >= static_cast<int>(runs.size())) {
+        const std::vector<controls::Field> fields = controls::fieldsOf(row);
+        if (index >= static_cast<int>(fields.size())) {
             return std::nullopt;
         }
-        const Run& run = runs[static_cast<std::size_t>(index)];
-        return Span{run.start, run.start + static_cast<int>(run.text.size()) - 1};
+        const controls::Field& run = fields[static_cast<std::size_t>(index)];
+        return Span{run.start, run.start + run.length - 1};
     };
 }
 
