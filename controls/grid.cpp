@@ -231,6 +231,55 @@ void Grid::syncCursor() {
                                       QItemSelectionModel::NoUpdate);
     syncing_ = false;
     setAutoScroll(autoScrolls);
+    queueScrollToCurrentCell();
+}
+
+void Grid::setKeepsCurrentCellInView(bool keep) {
+    keepsCurrentInView_ = keep;
+    queueScrollToCurrentCell();
+}
+
+void Grid::queueScrollToCurrentCell() {
+    if (!keepsCurrentInView_ || scrollQueued_) {
+        return;
+    }
+    scrollQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            scrollQueued_ = false;
+            if (keepsCurrentInView_) {
+                scrollToCurrentCell();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void Grid::scrollToCurrentCell() {
+    // A hidden grid has no viewport height yet: showing it queues this again.
+    if (row_ < 1 || !isVisible()) {
+        return;
+    }
+    const int rowHeight = std::max(1, verticalHeader()->defaultSectionSize());
+    const int inView = std::max(1, viewport()->height() / rowHeight);
+    // The top row asked for may lie past the last page, which the view then shows.
+    const int lastTop = std::max(1, rows_ - inView);
+    const int top = std::clamp(topRow_, 1, lastTop);
+    if (row_ < top) {
+        setTopRow(row_);
+    } else if (row_ >= top + inView) {
+        setTopRow(row_ - inView + 1);
+    }
+}
+
+void Grid::showEvent(QShowEvent* event) {
+    QTableView::showEvent(event);
+    queueScrollToCurrentCell();
+}
+
+void Grid::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    queueScrollToCurrentCell();
 }
 
 QString Grid::cellText(int row, int col) const {

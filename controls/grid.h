@@ -72,6 +72,14 @@ class Grid : public QTableView {
     void setTopRow(int row);
     int topRow() const { return topRow_; }
 
+    // The grid keeps its current cell's row in view: when it is shown or resized and whenever
+    // the current cell moves, once the handler that moved it has run, so that a cell a handler
+    // passes through on its way does not scroll the grid. Off by default, as the Windows grid
+    // scrolls only with its top row.
+    void setKeepsCurrentCellInView(bool keep);
+    // Scrolls as little as needed for the current cell's row to be in view (now, when shown).
+    void scrollToCurrentCell();
+
     // The Windows key code of a Qt key; 0 for keys it had no code for.
     static int keyCode(int qtKey, Qt::KeyboardModifiers modifiers);
     // Shift 1, Ctrl 2, Alt 4, as the Windows shift argument.
@@ -95,6 +103,8 @@ class Grid : public QTableView {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void updateGeometries() override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -105,6 +115,7 @@ class Grid : public QTableView {
     void syncCursor();
     void applyTopRow();
     void applyColWidths();
+    void queueScrollToCurrentCell();
 
     GridModel* model_;
     int rows_ = 2;
@@ -115,6 +126,8 @@ class Grid : public QTableView {
     bool settingTop_ = false;
     bool syncing_ = false;
     bool pressedOnCell_ = false;
+    bool keepsCurrentInView_ = false;
+    bool scrollQueued_ = false;
     std::vector<int> colWidths_;  // twips, -1 for the standard width
 };
 

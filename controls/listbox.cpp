@@ -541,6 +541,22 @@ void ListBox::setHorizontalExtent(int pixels) {
     scheduleDelayedItemsLayout();
 }
 
+void ListBox::fitHorizontalExtentToItems() {
+    const Wideness wideness(font());
+    qreal widest = 0;
+    for (const QString& item : model_->items) {
+        widest = std::max(widest, wideness.of(item));
+    }
+    // The row's text starts past the item's margins, as the delegate draws it.
+    const int extent = static_cast<int>(std::ceil(widest)) +
+                       2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 2);
+    // A hidden list lays out its viewport only when shown: leave room for its scroll bar then.
+    const int room =
+        isVisible() ? viewport()->width()
+                    : contentsRect().width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    setHorizontalExtent(extent > room ? extent : 0);
+}
+
 void ListBox::setKeepItemsWhole(bool keep) {
     if (keep && !keepItemsWhole_) {
         // A list without a font of its own follows its window's font.

@@ -75,6 +75,9 @@ class ListBox : public QListView {
     // How far the list scrolls sideways, in pixels (0: no sideways scrolling).
     void setHorizontalExtent(int pixels);
     int horizontalExtent() const { return horizontalExtent_; }
+    // Scrolls sideways just as far as the widest item needs, so that every item can be read
+    // whole; not at all when every item fits. Call again when the items change.
+    void fitHorizontalExtentToItems();
 
     // For lists of numbers in fixed fields, which no one scrolls sideways: when an item is
     // wider than the list leaves room for (its scroll bar counted), the list's font goes down in

@@ -3,8 +3,6 @@
 #include "optimiser/core/catalogue.h"
 
 #include <QFontDatabase>
-#include <QFontMetrics>
-#include <QStyle>
 
 #include <map>
 #include <queue>
@@ -80,25 +78,14 @@ gyari::gyari(const platform::UserFolder& folder, platform::Desktop& desktop)
 
 void gyari::showCount() {
     Label1.setCaption(QString::number(List1.count()));
-    widenToItems(List1);
-}
-
-void gyari::widenToItems(controls::ListBox& list) {
     // The descriptions run past the list's right edge: it scrolls sideways to the longest.
-    const QFontMetrics metrics(list.font());
-    int widest = 0;
-    for (const QString& item : list.items()) {
-        widest = std::max(widest, metrics.horizontalAdvance(item));
-    }
-    const int room = list.viewport()->width() > 0 ? list.viewport()->width() : list.width();
-    const int extent = widest + 2 * list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 4;
-    list.setHorizontalExtent(extent > room ? extent : 0);
+    List1.fitHorizontalExtentToItems();
 }
 
 void gyari::Form_Load() {
     const Catalogue catalogue = loadCatalogue(folder_.programFile(QStringLiteral("ktippek.inf")));
     List1.addItems(catalogue.lines);
-    widenToItems(List1);
+    List1.fitHorizontalExtentToItems();
     if (catalogue.counted) {
         showCount();
     }
@@ -155,7 +142,7 @@ void gyari::Option1_Click(int index) {
         origin[item].push(p);
     }
     List2.setItems(items);
-    widenToItems(List2);
+    List2.fitHorizontalExtentToItems();
     source_.assign(static_cast<std::size_t>(List2.count()), -1);
     for (int i = 0; i < List2.count(); ++i) {
         auto& from = origin[List2.item(i)];

@@ -43,7 +43,6 @@ class gyari final : public controls::Form {
   private:
     void showCount();
     void unreadableMessage();
-    static void widenToItems(controls::ListBox& list);
 
     const platform::UserFolder& folder_;
     platform::Desktop& desktop_;

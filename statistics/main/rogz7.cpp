@@ -45,6 +45,8 @@ void rogz7::layOut() {
 
     Grid1.setRows(kRows + 1);
     Grid1.setCols(kCols + 1);
+    // The first key typed goes to the current cell: the user must see it.
+    Grid1.setKeepsCurrentCellInView(true);
     placeChild(Grid1, 120, 120, 6630, 4440);
 
     placeChild(Label7, 6960, 120, 2055, 255);
@@ -490,6 +492,8 @@ void rogz7::Command3D3_Click() {
         return;
     }
     List1.setItems(week->preview);
+    // The preview shows each line whole: it scrolls sideways as far as the longest needs.
+    List1.fitHorizontalExtentToItems();
     for (int c = 1; c <= kCols; ++c) {
         Grid1.setCellText(t, c, week->cells[c - 1]);
     }

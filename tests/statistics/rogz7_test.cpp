@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 
@@ -604,6 +605,10 @@ TEST_F(Rogz7, ImportFillsTheRowAfterTheGridsLastWeek) {
     EXPECT_EQ(w.aktsor, 702);
     EXPECT_EQ(w.Grid1.selStartRow(), 702);
     EXPECT_EQ(w.List1.items(), QStringList{"3,7,12,18,22,30,35,1,5,9,14,27,31,33"});
+    // The line is wider than the preview: the preview scrolls sideways as far as its end.
+    const int lineWidth = QFontMetrics(w.List1.font()).horizontalAdvance(w.List1.item(0));
+    EXPECT_GT(lineWidth, w.List1.width());
+    EXPECT_GE(w.List1.horizontalExtent(), lineWidth);
     // Imported again: the unsaved week in row 701 stays, the import goes to row 702.
     w.Command3D3_Click();
     EXPECT_EQ(row(w, 702), row(w, 701));
@@ -669,6 +674,48 @@ TEST_F(Rogz7, ImportDoesNothingWithoutArchiveImportFileOrFreeRow) {
     noFile.Command3D3_Click();
     EXPECT_EQ(row(noFile, 2), QStringList(14, QString()));
     EXPECT_TRUE(desktop.messages().empty());
+}
+
+// Whether the grid's current cell is wholly in view.
+bool currentCellInView(rogz7& w) {
+    const QRect cell =
+        w.Grid1.visualRect(w.Grid1.model()->index(w.Grid1.row() - 1, w.Grid1.col() - 1));
+    return w.Grid1.viewport()->rect().contains(cell);
+}
+
+TEST_F(Rogz7, TheCurrentCellIsInViewWhenTheEditorOpensAndWhenItMoves) {
+    for (const int weeks : {0, 30, 4999, 5000}) {
+        SCOPED_TRACE(weeks);
+        writeArchive(archiveOf(weeks));
+        desktop.onShowModal = [&](QWidget& window) {
+            auto& w = dynamic_cast<rogz7&>(window);
+            ASSERT_TRUE(testsupport::showActive(w));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(w.Grid1.row(), std::min(weeks + 1, 5000));
+            EXPECT_TRUE(currentCellInView(w)) << "opened on row " << w.Grid1.row();
+            w.Command3D5_Click();
+        };
+        main().rogzites_Click();
+    }
+
+    // Scrolled to the top, the import moves the current cell below the view: it comes back.
+    writeArchive(archiveOf(700));
+    QFile import(QDir(temp.path("tmp")).filePath("tele888.txt"));
+    ASSERT_TRUE(import.open(QIODevice::WriteOnly));
+    import.write("3,7,12,18,22,30,35,1,5,9,14,27,31,33\r\n");
+    import.close();
+    desktop.onShowModal = [&](QWidget& window) {
+        auto& w = dynamic_cast<rogz7&>(window);
+        ASSERT_TRUE(testsupport::showActive(w));
+        w.Grid1.setTopRow(1);
+        QCoreApplication::processEvents();
+        w.Command3D3_Click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.Grid1.row(), 702);
+        EXPECT_TRUE(currentCellInView(w));
+        w.Command3D5_Click();
+    };
+    main().rogzites_Click();
 }
 
 TEST_F(Rogz7, EscapeLeavesAsMegsemFromTheEditorAndTheGrid) {
