@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QString>
 #include <QStringList>
 
@@ -47,6 +48,18 @@ class OrbexRun : public ::testing::Test {
     testsupport::ScriptedDesktop desktop;
     std::unique_ptr<orbex::Orbex> app;
 };
+
+// The one message that names a damaged line of a week file.
+inline void expectDamagedLineNamed(const testsupport::ScriptedDesktop& desktop, const QString& path,
+                                   int line) {
+    const auto messages = desktop.messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("A(z) %1 file %2. sora sérült !")
+                                    .arg(QDir::toNativeSeparators(path))
+                                    .arg(line));
+    EXPECT_EQ(messages[0].icon, platform::MsgIcon::Critical);
+    EXPECT_EQ(messages[0].title, "Kesmar-Soft/2010");
+}
 
 // A selection of n weeks; week k's numbers are easy to predict but vary with k.
 inline QStringList generatedWeeks(int n) {

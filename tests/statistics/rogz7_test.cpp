@@ -179,23 +179,14 @@ TEST_F(Rogz7, EmptyLinesAtTheEndAreNoWeeks) {
 // A line without its closing quote keeps its row; the rows after it keep theirs, and the editor
 // names the line once.
 TEST_F(Rogz7, ADamagedLineKeepsItsRowAndIsNamedOnce) {
-    const QStringList weeks = archiveOf(40);
-    QByteArray archive = bytes(weeks.mid(0, 19));
-    archive += "\"" + weeks[19].toLatin1() + "\r\n";
-    archive += bytes(weeks.mid(20));
-    temp.writeFile("orbex.arh", archive);
+    temp.writeFile("orbex.arh", testsupport::archiveWithUnclosedLine(archiveOf(40), 20));
     rogz7& w = open();
     for (int r = 1; r <= 40; ++r) {
         EXPECT_EQ(row(w, r), rowOfWeek(r)) << r;
     }
     EXPECT_EQ(row(w, 41), QStringList(14, QString()));
     EXPECT_EQ(w.Grid1.row(), 41);
-    const auto messages = desktop.messages();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, "A(z) " + QDir::toNativeSeparators(temp.path("orbex.arh")) +
-                                    " file 20. sora sérült !");
-    EXPECT_EQ(messages[0].icon, platform::MsgIcon::Critical);
-    EXPECT_EQ(messages[0].title, "Kesmar-Soft/2010");
+    expectDamagedLineNamed(desktop, temp.path("orbex.arh"), 20);
 }
 
 TEST_F(Rogz7, KeyFilterTakesTwoDigitsAndBackspace) {

@@ -209,19 +209,11 @@ TEST_F(OrbexRun, StartTakesTheWeeksOfTheSelectionOnly) {
 
 TEST_F(OrbexRun, ADamagedLineIsNamedOnceAndSwallowsNoWeek) {
     const QStringList weeks = generatedWeeks(40);
-    QByteArray archive = testsupport::linesBytes(weeks.mid(0, 19), true);
-    archive += "\"" + weeks[19].toLatin1() + "\r\n";  // no closing quote
-    archive += testsupport::linesBytes(weeks.mid(20), true);
-    temp.writeFile("orbex.arh", archive);
+    temp.writeFile("orbex.arh", testsupport::archiveWithUnclosedLine(weeks, 20));
     orbex::narrowTeljes(temp.folder(), desktop);
     start(1);
 
-    const auto messages = desktop.messages();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, "A(z) " + QDir::toNativeSeparators(temp.path("orbex.old")) +
-                                    " file 20. sora sérült !");
-    EXPECT_EQ(messages[0].icon, platform::MsgIcon::Critical);
-    EXPECT_EQ(messages[0].title, "Kesmar-Soft/2010");
+    expectDamagedLineNamed(desktop, temp.path("orbex.old"), 20);
     EXPECT_EQ(app->huzasdb, 40);
     ASSERT_EQ(main().List5.count(), 40);
     for (int k = 0; k < 40; ++k) {

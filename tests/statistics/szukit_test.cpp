@@ -109,8 +109,7 @@ TEST_F(Szukit, PromptsNameTheArchiveCount) {
 // every item counts and chooses the archive's weeks only, each in its place.
 TEST_F(Szukit, ItemsChooseFromTheWeeksOfTheArchiveOnly) {
     const QByteArray three = bytes(weeks(1, {1, 2, 3}));
-    QByteArray damaged = three;
-    damaged.replace(bytes(weeks(2, {2})), bytes(weeks(2, {2})).replace("\"\r\n", "\r\n"));
+    const QByteArray damaged = testsupport::archiveWithUnclosedLine(weeks(1, {1, 2, 3}), 2);
     struct Case {
         const char* name;
         QByteArray archive;

@@ -29,6 +29,14 @@ QStringList steppedArchive(int count) {
     return lines;
 }
 
+QByteArray archiveWithUnclosedLine(const QStringList& weeks, int line) {
+    QByteArray bytes;
+    for (int k = 1; k <= weeks.size(); ++k) {
+        bytes += '"' + weeks[k - 1].toLatin1() + (k == line ? "" : "\"") + "\r\n";
+    }
+    return bytes;
+}
+
 QString drawLine(int serial, std::initializer_list<int> numbers) {
     QString line = QString::asprintf("%04d", serial);
     appendNumbers(line, numbers);

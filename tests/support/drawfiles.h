@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,10 @@ QString archiveLine(int serial, std::initializer_list<int> machine,
 // An archive of weeks 1 to count, each week's numbers shifted from the last one's, so that
 // every week differs from its neighbours.
 QStringList steppedArchive(int count);
+
+// The bytes of an archive of quoted weeks whose line `line` (from 1) lacks its closing quote, as
+// a cut or hand-edited line does.
+QByteArray archiveWithUnclosedLine(const QStringList& weeks, int line);
 
 // A single draw (orbex.txt): "0001 03 07 12 18 22 30 35".
 QString drawLine(int serial, std::initializer_list<int> numbers);
