@@ -83,9 +83,9 @@ bool readDrawRecords(const QString& path, QStringList& records);
 
 // --- reading the weeks of orbex.arh and orbex.old --------------------------------------------
 
-// The weeks of a week file (orbex.arh, orbex.old) as every reader takes them: one week a line,
-// the week's text what a field read gives of that line (its first 256 characters: no reader
-// looks past the 46 of a week). Empty lines at the end of the file (an
+// The weeks of a week file (orbex.arh, orbex.old) as every reader takes them, Druvan included:
+// one week a line, the week's text what a field read gives of that line (its first 256
+// characters: no reader looks past the 46 of a week). Empty lines at the end of the file (an
 // editor's last line end) are no weeks. A line whose quote its line does not close (a cut or
 // hand-edited line) is a damaged week: it keeps its place with what the line holds, so that no
 // later week is lost or moved, and its line number is listed.
