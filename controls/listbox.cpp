@@ -19,7 +19,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <string>
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace controls {
@@ -230,22 +232,65 @@ char asciiRank(char16_t code) {
 }
 
 // Sorts the positions of the items by their first-level keys, then, where the keys are equal,
-// by the whole comparison, then by position, which keeps equal items in their order.
-template <typename Key>
-std::vector<qsizetype> sortedOrder(const QStringList& items, const std::vector<Key>& keys) {
-    std::vector<qsizetype> order(static_cast<std::size_t>(items.size()));
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        order[static_cast<std::size_t>(i)] = i;
+// by the whole comparison, then by position, which keeps equal items in their order. The keys
+// lie end to end in one buffer: one allocation for a list of 70 000 items, not one an item.
+template <typename Char, typename Weight>
+std::vector<qsizetype> sortedOrder(const QStringList& items, Weight weight) {
+    const auto n = static_cast<std::size_t>(items.size());
+    std::vector<Char> buffer;
+    std::vector<std::size_t> start(n + 1, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        for (QChar ch : items.at(static_cast<qsizetype>(i))) {
+            buffer.push_back(weight(ch));
+        }
+        start[i + 1] = buffer.size();
     }
-    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        const int byKey =
-            keys[static_cast<std::size_t>(a)].compare(keys[static_cast<std::size_t>(b)]);
+    auto key = [&](qsizetype i) {
+        const auto at = static_cast<std::size_t>(i);
+        return std::basic_string_view<Char>(buffer.data() + start[at], start[at + 1] - start[at]);
+    };
+    // The first characters' weights packed into two numbers decide most comparisons at once.
+    struct Entry {
+        std::uint64_t high;
+        std::uint64_t low;
+        qsizetype index;
+    };
+    static_assert(sizeof(Char) <= 4);
+    constexpr std::size_t kPacked = 8 / sizeof(Char);
+    auto pack = [](std::basic_string_view<Char> k, std::size_t from) {
+        std::uint64_t packed = 0;
+        for (std::size_t c = from; c < from + kPacked; ++c) {
+            const std::uint64_t w =
+                c < k.size() ? static_cast<std::make_unsigned_t<Char>>(k[c]) : 0;
+            packed = (packed << (8 * sizeof(Char))) | w;
+        }
+        return packed;
+    };
+    std::vector<Entry> entries(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::basic_string_view<Char> k = key(static_cast<qsizetype>(i));
+        entries[i] = {pack(k, 0), pack(k, kPacked), static_cast<qsizetype>(i)};
+    }
+    std::sort(entries.begin(), entries.end(), [&](const Entry& ea, const Entry& eb) {
+        if (ea.high != eb.high) {
+            return ea.high < eb.high;
+        }
+        if (ea.low != eb.low) {
+            return ea.low < eb.low;
+        }
+        const qsizetype a = ea.index;
+        const qsizetype b = eb.index;
+        const int byKey = key(a).compare(key(b));
         if (byKey != 0) {
             return byKey < 0;
         }
         const int whole = ListBox::compareItems(items.at(a), items.at(b));
         return whole != 0 ? whole < 0 : a < b;
     });
+    std::vector<qsizetype> order(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        order[i] = entries[i].index;
+    }
     return order;
 }
 
@@ -264,31 +309,10 @@ void ListBox::sortItems(QStringList& items) {
             ascii = ascii && ch.unicode() < 0x80;
         }
     }
-    std::vector<qsizetype> order;
-    if (ascii) {
-        std::vector<std::string> keys;
-        keys.reserve(static_cast<std::size_t>(n));
-        for (const QString& item : items) {
-            std::string key(static_cast<std::size_t>(item.size()), '\0');
-            for (qsizetype i = 0; i < item.size(); ++i) {
-                key[static_cast<std::size_t>(i)] = asciiRank(item.at(i).unicode());
-            }
-            keys.push_back(std::move(key));
-        }
-        order = sortedOrder(items, keys);
-    } else {
-        std::vector<std::u32string> keys;
-        keys.reserve(static_cast<std::size_t>(n));
-        for (const QString& item : items) {
-            std::u32string key;
-            key.reserve(static_cast<std::size_t>(item.size()));
-            for (QChar ch : item) {
-                key.push_back(weightsOf(ch).primary);
-            }
-            keys.push_back(std::move(key));
-        }
-        order = sortedOrder(items, keys);
-    }
+    const std::vector<qsizetype> order =
+        ascii ? sortedOrder<char>(items, [](QChar ch) { return asciiRank(ch.unicode()); })
+              : sortedOrder<char32_t>(
+                    items, [](QChar ch) { return static_cast<char32_t>(weightsOf(ch).primary); });
     QStringList sorted;
     sorted.reserve(n);
     for (qsizetype i : order) {

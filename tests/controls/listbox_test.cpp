@@ -65,18 +65,22 @@ TEST(ListBoxOrder, WordSortTable) {
 }
 
 // The bulk sort gives the order of a stable sort by the one comparison, on lists of the kinds the
-// windows fill: numbers in fields, words in both cases and with accents, prefixes, and equal
-// items whose order must stay.
+// windows fill: numbers in fields, words in both cases and with accents, prefixes, long items
+// alike in their first characters, and equal items.
 TEST(ListBoxOrder, BulkSortIsTheStableSortByTheComparison) {
     std::mt19937 rng(2010);
     const QString alphabet = QString::fromUtf8(" 0123456789-:_aAáÁbBeEéÉoOöÖőŐuUüÜűŰzZ");
     for (int round = 0; round < 200; ++round) {
         QStringList items;
         const int count = 1 + static_cast<int>(rng() % 300);
-        const int length = 1 + static_cast<int>(rng() % 8);
+        const int length = 1 + static_cast<int>(rng() % (round % 2 == 0 ? 8 : 40));
         const int letters = round % 3 == 0 ? 11 : static_cast<int>(alphabet.size());
+        // Items that share their first twenty characters, as the lines of a long list do.
+        const QString shared = round % 4 == 1   ? QStringLiteral("  0123  45  6789  01  ")
+                               : round % 4 == 3 ? QStringLiteral("  0123  45  ÁbC 999  ")
+                                                : QString();
         for (int i = 0; i < count; ++i) {
-            QString item;
+            QString item = rng() % 2 == 0 ? shared : QString();
             const int n = static_cast<int>(rng() % static_cast<unsigned>(length + 1));
             for (int k = 0; k < n; ++k) {
                 item += alphabet.at(static_cast<qsizetype>(rng() % static_cast<unsigned>(letters)));
