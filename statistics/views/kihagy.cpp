@@ -8,8 +8,11 @@
 #include "statistics/app/orbex.h"
 #include "statistics/views/core/kihagy.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QHash>
+
+#include <algorithm>
 
 namespace orbex {
 
@@ -91,9 +94,25 @@ void kihagy::Command3D1_Click() {
     common::readDrawRecords(app_.folder().programFile(QStringLiteral("orbex.txt")), records);
     const SkipTables tables = computeSkips(records);
 
-    // Serials repeat seven times a draw: each padding is measured once.
+    // Serials repeat seven times a draw: each padding is measured once. In a font of one
+    // width, a text of blanks and digits needs as many blanks as any other of its length, so
+    // the 10 000 serials of a long archive are measured once for each length.
     QHash<QString, QString> measured;
-    const Kitolt pad = [this, &measured](const QString& text, int n) {
+    QHash<int, int> blanksByLength;
+    const bool onePitch = QFontInfo(List1.font()).fixedPitch();
+    const Kitolt pad = [this, &measured, &blanksByLength, onePitch](const QString& text, int n) {
+        const bool plain = std::all_of(text.cbegin(), text.cend(), [](QChar ch) {
+            return ch == u' ' || (ch >= u'0' && ch <= u'9');
+        });
+        if (onePitch && plain && n >= 0 && n < 1000) {
+            const int key = static_cast<int>(text.size()) * 1000 + n;
+            auto it = blanksByLength.constFind(key);
+            if (it == blanksByLength.constEnd()) {
+                it = blanksByLength.insert(key,
+                                           static_cast<int>(kitolt(text, n).size() - text.size()));
+            }
+            return QString(*it, QChar(u' ')) + text;
+        }
         const QString key = QString::number(n) + QChar(u'|') + text;
         auto it = measured.constFind(key);
         if (it == measured.constEnd()) {

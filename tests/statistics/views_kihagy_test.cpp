@@ -1,3 +1,4 @@
+#include "common/draws.h"
 #include "controls/columns.h"
 #include "orbex_fixture.h"
 #include "statistics/views/core/kihagy.h"
@@ -6,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+
+#include <random>
 
 namespace orbextest {
 namespace {
@@ -71,6 +74,41 @@ TEST(KihagyCore, SkipsOfAHundredAndMoreWidenTheSkipFieldOfEveryLine) {
     EXPECT_EQ(orbex::serialLine(line, 3), "   120  120  07");
     EXPECT_EQ(tables.kihagydb[100], 0);  // past 100: not counted
     EXPECT_EQ(orbex::numberLines(tables, 150, asIs)[6], "   7   120  30");
+}
+
+// The one pass over the records finds what a pass for each number finds: the same skips in the
+// same order, over records with numbers out of range and repeated numbers too.
+TEST(KihagyCore, OnePassFindsWhatAPassForEachNumberFinds) {
+    std::mt19937 rng(2123);
+    QStringList records;
+    for (int k = 1; k <= 400; ++k) {
+        QString record = QString::asprintf("%04d", k + static_cast<int>(rng() % 3));
+        for (int i = 0; i < 7; ++i) {
+            // 0 and 36 stand for damage; a number may repeat.
+            record += QString::asprintf(" %02d", static_cast<int>(rng() % 37));
+        }
+        records.append(record);
+    }
+    std::vector<orbex::Skip> expected;
+    for (int m = 1; m <= 35; ++m) {
+        int previous = 0;
+        for (const QString& record : records) {
+            const int serial = common::serialNumber(record.left(4));
+            for (int i = 1; i <= 7; ++i) {
+                if (common::huzassorNumber(record, i) == m) {
+                    expected.push_back({serial - previous, m, serial});
+                    previous = serial;
+                }
+            }
+        }
+    }
+    const orbex::SkipTables tables = orbex::computeSkips(records);
+    ASSERT_EQ(tables.skips.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(tables.skips[i].skip, expected[i].skip) << i;
+        EXPECT_EQ(tables.skips[i].number, expected[i].number) << i;
+        EXPECT_EQ(tables.skips[i].serial, expected[i].serial) << i;
+    }
 }
 
 // One maker for all the lines of a window keeps each field apart: a value seen as a skip, a

@@ -3,6 +3,8 @@
 #include "common/draws.h"
 #include "common/numbers.h"
 
+#include <algorithm>
+
 namespace orbex {
 
 using common::formaz;
@@ -27,24 +29,29 @@ SkipTables computeSkips(const QStringList& records) {
             tables.utolsohuzas.set(n, static_cast<int>(position));
         }
     }
-    for (int m = 1; m <= 35; ++m) {
-        int previous = 0;
-        for (std::size_t r = 0; r < numbers.size(); ++r) {
-            const int serial = serials[r];
-            for (int n : numbers[r]) {
-                if (n != m) {
-                    continue;
-                }
-                const int skip = serial - previous;
-                tables.skips.push_back({skip, m, serial});
-                std::optional<int>& longest = tables.maxkihagy[static_cast<std::size_t>(m)];
-                if (skip > longest.value_or(0)) {
-                    longest = skip;
-                }
-                tables.kihagydb.add(skip, 1);
-                previous = serial;
+    // One pass in file order gives every number's skips in file order; the list holds them
+    // number by number.
+    std::array<std::vector<Skip>, 36> byNumber;
+    std::array<int, 36> previous{};
+    for (std::size_t r = 0; r < numbers.size(); ++r) {
+        const int serial = serials[r];
+        for (int m : numbers[r]) {
+            if (m < 1 || m > 35) {
+                continue;
             }
+            const auto at = static_cast<std::size_t>(m);
+            const int skip = serial - previous[at];
+            byNumber[at].push_back({skip, m, serial});
+            std::optional<int>& longest = tables.maxkihagy[at];
+            if (skip > longest.value_or(0)) {
+                longest = skip;
+            }
+            tables.kihagydb.add(skip, 1);
+            previous[at] = serial;
         }
+    }
+    for (const std::vector<Skip>& skips : byNumber) {
+        tables.skips.insert(tables.skips.end(), skips.begin(), skips.end());
     }
     return tables;
 }
@@ -75,14 +82,14 @@ QString SkipLineMaker::line(const Skip& skip) {
     const QString& serialText = field(serials_, skip.serial, [this](int v) {
         return kitolt_(formaz(v, QStringLiteral("@@@@")), 4);
     });
-    QString text;
-    text.reserve(6 + skipText.size() + numberText.size() + serialText.size());
-    text += QStringLiteral("  ");
-    text += skipText;
-    text += QStringLiteral("  ");
-    text += numberText;
-    text += QStringLiteral("  ");
-    text += serialText;
+    // One allocation a line, the fields copied in: "  skip  number  serial".
+    QString text(6 + skipText.size() + numberText.size() + serialText.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const QString* part : {&skipText, &numberText, &serialText}) {
+        *out++ = u' ';
+        *out++ = u' ';
+        out = std::copy(part->cbegin(), part->cend(), out);
+    }
     return text;
 }
 
@@ -91,7 +98,12 @@ QString skipLine(const Skip& skip, int skipWidth, const Kitolt& kitolt) {
 }
 
 QString serialLine(const QString& skipLine, int skipWidth) {
-    return skipLine.right(6) + skipLine.left(6 + skipWidth);
+    const QStringView line(skipLine);
+    QString text;
+    text.reserve(6 + 6 + skipWidth);
+    text.append(line.right(6));
+    text.append(line.left(6 + skipWidth));
+    return text;
 }
 
 QStringList skipCountLines(const SkipTables& tables, const Kitolt& kitolt) {
