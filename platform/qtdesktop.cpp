@@ -6,7 +6,11 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
+#include <QListView>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
@@ -15,10 +19,17 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QTimer>
+#include <QTreeView>
 #include <QUrl>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "platform/files.h"
+#include "platform/qttranslations.h"
 
 namespace platform {
 namespace {
@@ -63,8 +74,89 @@ class HideWatcher final : public QObject {
     QEventLoop& loop_;
 };
 
+// The file list formats sizes and dates by the system's locale, which need not be Hungarian:
+// these two columns are given in Hungarian here ("123 bájt", "2027. 01. 02. 20:52").
+class HungarianFileColumns final : public QIdentityProxyModel {
+  public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role == Qt::DisplayRole && files != nullptr) {
+            const QModelIndex source = mapToSource(index);
+            if (index.column() == kSizeColumn) {
+                return files->isDir(source)
+                           ? QString()
+                           : hungarianLocale().formattedDataSize(files->size(source));
+            }
+            if (index.column() == kDateColumn) {
+                return hungarianLocale().toString(files->lastModified(source),
+                                                  QLocale::ShortFormat);
+            }
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+    // QFileSystemModel's columns: name, size, type, date.
+    static constexpr int kSizeColumn = 1;
+    static constexpr int kDateColumn = 3;
+};
+
+// Every column of the detail list, and the places beside it, as wide as what they show once
+// the folder's files are listed; the dialog grows for them, within the screen.
+void fitColumnsToContents(QFileDialog& dialog) {
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* files = dialog.findChild<QFileSystemModel*>();
+    if (view == nullptr || files == nullptr) {
+        return;
+    }
+    // Sizes and dates arrive after the names, a few rows at a time: one fit after each burst.
+    auto* fit = new QTimer(view);
+    fit->setSingleShot(true);
+    fit->setInterval(0);
+    QObject::connect(fit, &QTimer::timeout, view, [&dialog, view] {
+        int columns = 0;
+        for (int column = 0; column < view->header()->count(); ++column) {
+            view->resizeColumnToContents(column);
+            columns += view->columnWidth(column);
+        }
+        auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+        auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+        int wider = columns - view->viewport()->width();
+        if (places != nullptr && splitter != nullptr && splitter->count() == 2) {
+            QList<int> sizes = splitter->sizes();
+            const int side = places->sizeHintForColumn(0) + 2 * places->frameWidth() + 4;
+            if (sizes.at(0) < side) {
+                wider += side - sizes.at(0);
+                sizes[0] = side;
+                splitter->setSizes(sizes);
+            }
+        }
+        if (wider <= 0 || dialog.screen() == nullptr) {
+            return;
+        }
+        const QRect screen = dialog.screen()->availableGeometry();
+        const int width = std::min(dialog.width() + wider, screen.width());
+        QRect frame = dialog.frameGeometry();
+        dialog.resize(width, dialog.height());
+        // Still wholly on the screen.
+        frame.setWidth(dialog.frameGeometry().width());
+        if (frame.right() > screen.right()) {
+            dialog.move(dialog.x() - (frame.right() - screen.right()), dialog.y());
+        }
+    });
+    const auto refit = [fit] { fit->start(); };
+    QObject::connect(files, &QFileSystemModel::directoryLoaded, fit, refit);
+    QObject::connect(files, &QFileSystemModel::dataChanged, fit, refit);
+    QObject::connect(files, &QFileSystemModel::rowsInserted, fit, refit);
+    fit->start();
+}
+
 std::optional<QString> runFileDialog(const FileDialogOptions& options, bool save) {
     QFileDialog dialog(QApplication::activeWindow(), options.title, options.initialDir);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new HungarianFileColumns(&dialog));
+    fitColumnsToContents(dialog);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The descriptions of the suite already name their patterns ("Text(*.txt)").

@@ -1,20 +1,27 @@
 #include "platform/qtdesktop.h"
+#include "platform/qttranslations.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
+#include <QTreeView>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -188,6 +195,73 @@ TEST(QtDesktop, FileDialogsUseTheConvertedFiltersAndDefaultExtension) {
 
     whenModal<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
     EXPECT_FALSE(desktop.openFileDialog(options).has_value());
+}
+
+// The row of the file list that shows the name.
+int rowOf(const QAbstractItemModel& model, const QModelIndex& folder, const QString& name) {
+    for (int row = 0; row < model.rowCount(folder); ++row) {
+        if (model.index(row, 0, folder).data().toString() == name) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+TEST(QtDesktop, FileDialogsListSizesKindsAndDatesInHungarianInColumnsThatFit) {
+    testsupport::TempProgramFolder dir;
+    dir.writeFile("kulcs.txt", QByteArray(123, 'x'));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("mappa"));
+    const bool translated = platform::installQtTranslations(*qApp);
+    platform::QtDesktop desktop;
+    platform::FileDialogOptions options;
+    options.initialDir = dir.path();
+
+    QStringList shown;
+    bool fits = false;
+    whenModal<QFileDialog>([&](QFileDialog& dialog) {
+        auto* view = dialog.findChild<QTreeView*>("treeView");
+        ASSERT_NE(view, nullptr);
+        const QAbstractItemModel& model = *view->model();
+        for (int wait = 0; wait < 200; ++wait) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 25);
+            const int file = rowOf(model, view->rootIndex(), "kulcs.txt");
+            const int folder = rowOf(model, view->rootIndex(), "mappa");
+            if (file >= 0 && folder >= 0) {
+                shown = {model.index(file, 1, view->rootIndex()).data().toString(),
+                         model.index(folder, 2, view->rootIndex()).data().toString(),
+                         model.index(file, 3, view->rootIndex()).data().toString()};
+                fits = true;
+                const QFontMetrics metrics(view->font());
+                for (const int row : {file, folder}) {
+                    for (int column = 1; column <= 3; ++column) {
+                        const QString text =
+                            model.index(row, column, view->rootIndex()).data().toString();
+                        fits = fits && view->columnWidth(column) > metrics.horizontalAdvance(text);
+                    }
+                }
+                if (!shown.at(0).isEmpty() && fits) {
+                    break;
+                }
+            }
+        }
+        dialog.reject();
+    });
+    EXPECT_FALSE(desktop.openFileDialog(options).has_value());
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown.at(0), "123 bájt");
+    if (translated) {
+        EXPECT_EQ(shown.at(1), "Mappa");
+    }
+    EXPECT_TRUE(shown.at(2).startsWith(QString::number(QDate::currentDate().year()) + ". "))
+        << shown.at(2).toStdString();
+    EXPECT_TRUE(fits) << "a column is narrower than what it shows";
+
+    for (QTranslator* translator :
+         qApp->findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    QLocale::setDefault(QLocale::system());
 }
 
 TEST(QtDesktop, ShowModalReturnsOnceTheWindowIsHidden) {

@@ -21,7 +21,12 @@ TEST(QtTranslations, TheFileDialogsSpeakHungarian) {
     EXPECT_NE(QCoreApplication::translate("QFileDialog", "Open"), QStringLiteral("Open"));
     EXPECT_NE(QCoreApplication::translate("QFileDialog", "&Save"), QStringLiteral("&Save"));
     EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
-    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+    // Qt 6 asks for the names of file kinds in a context of their own.
+    EXPECT_EQ(
+        QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"),
+        QStringLiteral("Mappa"));
+    for (QTranslator* translator :
+         qApp->findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly)) {
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
