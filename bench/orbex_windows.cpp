@@ -206,6 +206,8 @@ void timeChartKeys(Run& run, QWidget& window, const std::string& what) {
     if (chart == nullptr) {
         return;
     }
+    // The whole chart painted again, as after the window was covered.
+    report(what + " repaint", {run.timed([&] { chart->Graph1.repaint(); })}, kWindowGoalMs);
     for (const char* key : {"+", "+", " ", " ", "-", "*"}) {
         report(what + " \"" + key + "\"",
                {run.timed([&] { chart->Graph1_KeyPress(QLatin1Char(key[0])); })}, kWindowGoalMs);
