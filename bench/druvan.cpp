@@ -1,8 +1,8 @@
 // Druvan's heavy work: "Kezdés" over a 30001-line key and 5000 weeks, and List3 taking the
 // millions of entries such a run qualifies.
+#include "evaluation/core/rangeeval.h"
 #include "evaluation/entrylist.h"
-#include "evaluation/rangeeval.h"
-#include "tests/support/randomdraws.h"
+#include "tests/support/core/randomdraws.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 // Start over a full archive of 5000 weeks in each draw kind: the conversion, the one reading
 // pass over orbex.txt, the tables and every list of the main and winning-numbers windows.
 #include "bench/qtmain.h"
-#include "common/gui/nyeroszam.h"
-#include "platform/files.h"
+#include "common/nyeroszam.h"
+#include "platform/core/files.h"
+#include "platform/core/textfile.h"
 #include "platform/qtdesktop.h"
-#include "platform/textfile.h"
 #include "statistics/app/orbex.h"
 #include "statistics/main/kenosta.h"
 

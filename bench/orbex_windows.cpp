@@ -3,7 +3,7 @@
 // paint). First the figures the users timed (Start, the charts, "Kezdés" of the skips window,
 // "Generál" of 32736 lines), then a pass over every window the menu reaches and every button
 // and spin arrow in it. Prints one row per figure with its goal; "OVER" marks one over its goal.
-#include "common/gui/nyeroszam.h"
+#include "common/nyeroszam.h"
 #include "controls/chart.h"
 #include "controls/form.h"
 #include "controls/spinbutton.h"
@@ -14,9 +14,9 @@
 #include "statistics/main/kenosta.h"
 #include "statistics/triplets/triad.h"
 #include "statistics/views/kihagy.h"
-#include "tests/support/randomdraws.h"
+#include "tests/support/core/randomdraws.h"
+#include "tests/support/core/tempprogramfolder.h"
 #include "tests/support/scripteddesktop.h"
-#include "tests/support/tempprogramfolder.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -2,8 +2,8 @@
 // "2 hiba", loaded and run by the window's own handlers, list box and progress bar included.
 #include "optimiser/hibasak.h"
 #include "optimiser/tomvikapp.h"
+#include "tests/support/core/tempprogramfolder.h"
 #include "tests/support/scripteddesktop.h"
-#include "tests/support/tempprogramfolder.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,13 +1,13 @@
 // The fill of the triplet store over a 5000-week archive, by the counter alone and through
 // the "Triádok gen." button of the triplet window, and the full-store queries.
 #include "bench/qtmain.h"
-#include "platform/recordfile.h"
+#include "platform/core/recordfile.h"
 #include "statistics/app/orbex.h"
 #include "statistics/triplets/core/queries.h"
 #include "statistics/triplets/core/store.h"
 #include "statistics/triplets/triad.h"
+#include "tests/support/core/tempprogramfolder.h"
 #include "tests/support/scripteddesktop.h"
-#include "tests/support/tempprogramfolder.h"
 
 #include <benchmark/benchmark.h>
 

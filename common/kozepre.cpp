@@ -1,4 +1,4 @@
-#include "common/gui/kozepre.h"
+#include "common/kozepre.h"
 
 #include "controls/form.h"
 

@@ -1,7 +1,7 @@
-#include "common/gui/nyeroszam.h"
+#include "common/nyeroszam.h"
 
 #include "controls/twips.h"
-#include "platform/desktop.h"
+#include "platform/core/desktop.h"
 
 #include <QFontMetrics>
 #include <QStyle>

@@ -1,4 +1,4 @@
-#include "common/gui/outliness.h"
+#include "common/outliness.h"
 
 #include <QPainter>
 #include <QPen>

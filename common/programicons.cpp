@@ -1,4 +1,4 @@
-#include "common/gui/programicons.h"
+#include "common/programicons.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #include "evaluation/druvan.h"
 
-#include "platform/desktop.h"
+#include "platform/core/desktop.h"
 
 namespace druvan {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "evaluation/fokep.h"
-#include "platform/files.h"
-#include "platform/singlecopy.h"
+#include "platform/core/files.h"
+#include "platform/core/singlecopy.h"
 
 #include <QString>
 

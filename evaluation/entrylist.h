@@ -1,6 +1,6 @@
 #pragma once
 
-#include "evaluation/rangeeval.h"
+#include "evaluation/core/rangeeval.h"
 
 #include <QAbstractScrollArea>
 #include <QString>

@@ -1,15 +1,15 @@
 #include "evaluation/fokep.h"
 
-#include "common/gui/kozepre.h"
-#include "common/gui/nyeroszam.h"
-#include "common/numbers.h"
+#include "common/core/numbers.h"
+#include "common/kozepre.h"
+#include "common/nyeroszam.h"
 #include "controls/twips.h"
-#include "evaluation/archive.h"
-#include "evaluation/kezdes.h"
-#include "evaluation/osszes.h"
-#include "platform/desktop.h"
-#include "platform/files.h"
-#include "platform/textfile.h"
+#include "evaluation/core/archive.h"
+#include "evaluation/core/kezdes.h"
+#include "evaluation/core/osszes.h"
+#include "platform/core/desktop.h"
+#include "platform/core/files.h"
+#include "platform/core/textfile.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>

@@ -7,10 +7,10 @@
 #include "controls/listbox.h"
 #include "controls/picturebox.h"
 #include "controls/textbox.h"
+#include "evaluation/core/keylisting.h"
+#include "evaluation/core/rangechoice.h"
 #include "evaluation/entrylist.h"
-#include "evaluation/keylisting.h"
-#include "evaluation/rangechoice.h"
-#include "platform/files.h"
+#include "platform/core/files.h"
 
 #include <QElapsedTimer>
 #include <QFrame>

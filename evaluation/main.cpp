@@ -1,8 +1,8 @@
-#include "common/gui/programicons.h"
+#include "common/programicons.h"
 #include "evaluation/druvan.h"
+#include "platform/core/userfolder.h"
 #include "platform/qtdesktop.h"
 #include "platform/qttranslations.h"
-#include "platform/userfolder.h"
 
 #include <QApplication>
 #include <QFileInfo>

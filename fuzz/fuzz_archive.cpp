@@ -1,5 +1,5 @@
 // The archive editor: loading orbex.arh, saving a checked grid, and the tele888.txt import.
-#include "common/numbers.h"
+#include "common/core/numbers.h"
 #include "fuzz/support.h"
 #include "statistics/main/core/archive.h"
 

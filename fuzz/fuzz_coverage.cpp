@@ -1,8 +1,8 @@
 // The coverage windows' readers: the key files of the number grids, the marking files, and
 // orbex.txt as the coverage and ticket windows read it.
-#include "common/kulcssor.h"
+#include "common/core/kulcssor.h"
 #include "fuzz/support.h"
-#include "platform/cp1250.h"
+#include "platform/core/cp1250.h"
 #include "statistics/coverage/core/coverage.h"
 #include "statistics/coverage/core/keyfile.h"
 #include "statistics/coverage/core/ticket.h"

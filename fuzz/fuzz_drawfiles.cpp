@@ -1,8 +1,8 @@
 // The draw files orbex.arh, orbex.old and orbex.txt, and the conversion of orbex.old into
 // orbex.txt that Start does.
-#include "common/draws.h"
+#include "common/core/draws.h"
 #include "fuzz/support.h"
-#include "platform/cp1250.h"
+#include "platform/core/cp1250.h"
 #include "statistics/app/core/tables.h"
 #include "statistics/main/core/start.h"
 

@@ -1,7 +1,7 @@
 // Druvan's key lines and its archive, and the range evaluation over both.
-#include "evaluation/archive.h"
-#include "evaluation/keyline.h"
-#include "evaluation/rangeeval.h"
+#include "evaluation/core/archive.h"
+#include "evaluation/core/keyline.h"
+#include "evaluation/core/rangeeval.h"
 #include "fuzz/support.h"
 
 #include <cmath>

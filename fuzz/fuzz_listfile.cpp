@@ -1,6 +1,6 @@
 // List files: what a list box saves with "L" and the evaluation window loads back.
 #include "fuzz/support.h"
-#include "platform/cp1250.h"
+#include "platform/core/cp1250.h"
 #include "statistics/app/core/listfile.h"
 #include "statistics/coverage/core/ticket.h"
 

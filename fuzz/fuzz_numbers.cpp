@@ -1,8 +1,8 @@
 // The number parsing every reader relies on: ertek and the key-line slotNumbers of kulcssor.
-#include "common/kulcssor.h"
-#include "common/numbers.h"
+#include "common/core/kulcssor.h"
+#include "common/core/numbers.h"
 #include "fuzz/support.h"
-#include "platform/cp1250.h"
+#include "platform/core/cp1250.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,7 +1,7 @@
 // The field and line reader over any bytes, and the writer's records read back.
 #include "fuzz/support.h"
-#include "platform/cp1250.h"
-#include "platform/textfile.h"
+#include "platform/core/cp1250.h"
+#include "platform/core/textfile.h"
 
 #include <cstddef>
 #include <cstdint>

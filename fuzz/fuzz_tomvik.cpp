@@ -6,7 +6,7 @@
 #include "optimiser/core/keyline.h"
 #include "optimiser/core/keyrows.h"
 #include "optimiser/core/run.h"
-#include "platform/cp1250.h"
+#include "platform/core/cp1250.h"
 #include "tests/optimiser/recordinghost.h"
 
 #include <cstddef>

@@ -1,8 +1,8 @@
 // The triplet store orbex3.txt, het.txt and the archive lines a fill counts.
-#include "common/draws.h"
+#include "common/core/draws.h"
 #include "fuzz/support.h"
-#include "platform/recordfile.h"
-#include "platform/textfile.h"
+#include "platform/core/recordfile.h"
+#include "platform/core/textfile.h"
 #include "statistics/triplets/core/queries.h"
 #include "statistics/triplets/core/ranking.h"
 #include "statistics/triplets/core/store.h"

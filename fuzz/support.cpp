@@ -1,6 +1,6 @@
 #include "fuzz/support.h"
 
-#include "platform/cp1250.h"
+#include "platform/core/cp1250.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/files.h"
+#include "platform/core/files.h"
 
 #include <QByteArray>
 #include <QString>

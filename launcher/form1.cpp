@@ -1,12 +1,12 @@
 #include "launcher/form1.h"
 
-#include "common/gui/kozepre.h"
-#include "common/gui/programicons.h"
+#include "common/kozepre.h"
+#include "common/programicons.h"
 #include "controls/contrast.h"
 #include "controls/twips.h"
 #include "launcher/kepkeret.h"
-#include "platform/desktop.h"
-#include "platform/singlecopy.h"
+#include "platform/core/desktop.h"
+#include "platform/core/singlecopy.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -8,8 +8,8 @@
 #include "controls/optionbutton.h"
 #include "controls/panel3d.h"
 #include "controls/picturebox.h"
-#include "launcher/programtable.h"
-#include "platform/files.h"
+#include "launcher/core/programtable.h"
+#include "platform/core/files.h"
 
 #include <QString>
 

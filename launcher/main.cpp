@@ -1,6 +1,6 @@
-#include "common/gui/programicons.h"
+#include "common/programicons.h"
 #include "launcher/form1.h"
-#include "platform/files.h"
+#include "platform/core/files.h"
 #include "platform/qtdesktop.h"
 #include "platform/qttranslations.h"
 

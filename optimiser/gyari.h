@@ -7,8 +7,8 @@
 #include "controls/listbox.h"
 #include "controls/optionbutton.h"
 #include "controls/textbox.h"
-#include "platform/desktop.h"
-#include "platform/files.h"
+#include "platform/core/desktop.h"
+#include "platform/core/files.h"
 
 #include <vector>
 

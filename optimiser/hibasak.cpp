@@ -1,11 +1,11 @@
 #include "optimiser/hibasak.h"
 
-#include "common/numbers.h"
+#include "common/core/numbers.h"
 #include "optimiser/core/keyline.h"
 #include "optimiser/core/run.h"
 #include "optimiser/gyari.h"
 #include "optimiser/tomvikapp.h"
-#include "platform/files.h"
+#include "platform/core/files.h"
 
 #include <QEvent>
 #include <QMouseEvent>

@@ -9,7 +9,7 @@
 #include "controls/optionbutton.h"
 #include "optimiser/core/distribution.h"
 #include "optimiser/progressbox.h"
-#include "platform/desktop.h"
+#include "platform/core/desktop.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
-#include "common/gui/programicons.h"
+#include "common/programicons.h"
 #include "optimiser/hibasak.h"
 #include "optimiser/tomvikapp.h"
-#include "platform/files.h"
+#include "platform/core/files.h"
+#include "platform/core/userfolder.h"
 #include "platform/qtdesktop.h"
 #include "platform/qttranslations.h"
-#include "platform/userfolder.h"
 
 #include <QApplication>
 

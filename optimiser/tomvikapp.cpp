@@ -1,7 +1,7 @@
 #include "optimiser/tomvikapp.h"
 
 #include "optimiser/hibasak.h"
-#include "platform/clock.h"
+#include "platform/core/clock.h"
 
 namespace tomvik {
 

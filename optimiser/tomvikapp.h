@@ -1,8 +1,8 @@
 #pragma once
 
 #include "optimiser/core/run.h"
-#include "platform/desktop.h"
-#include "platform/files.h"
+#include "platform/core/desktop.h"
+#include "platform/core/files.h"
 
 #include <functional>
 #include <memory>

@@ -28,7 +28,7 @@
 
 #include <algorithm>
 
-#include "platform/files.h"
+#include "platform/core/files.h"
 #include "platform/qttranslations.h"
 
 namespace platform {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/desktop.h"
+#include "platform/core/desktop.h"
 
 class QPrinter;
 

@@ -1,8 +1,8 @@
-#include "common/gui/programicons.h"
-#include "platform/files.h"
+#include "common/programicons.h"
+#include "platform/core/files.h"
+#include "platform/core/userfolder.h"
 #include "platform/qtdesktop.h"
 #include "platform/qttranslations.h"
-#include "platform/userfolder.h"
 #include "statistics/app/orbex.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // Every window of Orbex, each registered with the application object in one line. A new
 // window adds its line here; no window includes another folder's headers.
-#include "common/gui/nyeroszam.h"
+#include "common/nyeroszam.h"
 #include "statistics/app/orbex.h"
 #include "statistics/coverage/KENO.h"
 #include "statistics/coverage/kiertekel.h"

@@ -1,7 +1,7 @@
-#include "common/draws.h"
+#include "common/core/draws.h"
 
-#include "common/numbers.h"
-#include "platform/textfile.h"
+#include "common/core/numbers.h"
+#include "platform/core/textfile.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "common/kulcssor.h"
+#include "common/core/kulcssor.h"
 
-#include "common/numbers.h"
+#include "common/core/numbers.h"
 
 namespace common {
 

@@ -1,7 +1,7 @@
-#include "evaluation/archive.h"
+#include "evaluation/core/archive.h"
 
-#include "common/draws.h"
-#include "common/numbers.h"
+#include "common/core/draws.h"
+#include "common/core/numbers.h"
 
 namespace druvan {
 

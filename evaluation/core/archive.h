@@ -1,6 +1,6 @@
 #pragma once
 
-#include "evaluation/keyline.h"
+#include "evaluation/core/keyline.h"
 
 #include <QString>
 #include <QStringList>

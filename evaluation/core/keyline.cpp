@@ -1,6 +1,6 @@
-#include "evaluation/keyline.h"
+#include "evaluation/core/keyline.h"
 
-#include "platform/textfile.h"
+#include "platform/core/textfile.h"
 
 #include <bit>
 

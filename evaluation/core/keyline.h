@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/kulcssor.h"
-#include "platform/textfile.h"
+#include "common/core/kulcssor.h"
+#include "platform/core/textfile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,7 +17,7 @@ namespace druvan {
 // Bit n stands for number n (1 to 35); bit 0 is never a number.
 using NumberMask = std::uint64_t;
 
-// Number j (from 1) of a key line as the whole number its slot holds (common/kulcssor.h); a
+// Number j (from 1) of a key line as the whole number its slot holds (common/core/kulcssor.h); a
 // value beyond the int range is clamped, far from the numbers 0 to 35 either way.
 inline int keyNumber(const QString& line, int slot) {
     return *common::kulcssorNumber(line, slot, common::SlotInteger::Clamped);

@@ -1,9 +1,9 @@
-#include "evaluation/keylisting.h"
+#include "evaluation/core/keylisting.h"
 
-#include "common/numbers.h"
-#include "evaluation/keyline.h"
-#include "platform/cp1250.h"
-#include "platform/textfile.h"
+#include "common/core/numbers.h"
+#include "evaluation/core/keyline.h"
+#include "platform/core/cp1250.h"
+#include "platform/core/textfile.h"
 
 #include <QDir>
 #include <QFileInfo>

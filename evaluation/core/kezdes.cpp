@@ -1,7 +1,7 @@
-#include "evaluation/kezdes.h"
+#include "evaluation/core/kezdes.h"
 
-#include "common/numbers.h"
-#include "evaluation/archive.h"
+#include "common/core/numbers.h"
+#include "evaluation/core/archive.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "evaluation/rangechoice.h"
-#include "evaluation/rangeeval.h"
+#include "evaluation/core/rangechoice.h"
+#include "evaluation/core/rangeeval.h"
 
 #include <QString>
 #include <QStringList>

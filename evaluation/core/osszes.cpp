@@ -1,8 +1,8 @@
-#include "evaluation/osszes.h"
+#include "evaluation/core/osszes.h"
 
-#include "common/numbers.h"
-#include "evaluation/archive.h"
-#include "evaluation/rangechoice.h"
+#include "common/core/numbers.h"
+#include "evaluation/core/archive.h"
+#include "evaluation/core/rangechoice.h"
 
 #include <QFile>
 

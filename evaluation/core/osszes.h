@@ -1,7 +1,7 @@
 #pragma once
 
-#include "evaluation/keyline.h"
-#include "evaluation/rangechoice.h"
+#include "evaluation/core/keyline.h"
+#include "evaluation/core/rangechoice.h"
 
 #include <QByteArray>
 #include <QString>

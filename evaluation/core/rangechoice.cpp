@@ -1,6 +1,6 @@
-#include "evaluation/rangechoice.h"
+#include "evaluation/core/rangechoice.h"
 
-#include "common/numbers.h"
+#include "common/core/numbers.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "evaluation/rangeeval.h"
+#include "evaluation/core/rangeeval.h"
 
-#include "common/draws.h"
-#include "common/numbers.h"
-#include "evaluation/archive.h"
+#include "common/core/draws.h"
+#include "common/core/numbers.h"
+#include "evaluation/core/archive.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "launcher/programtable.h"
+#include "launcher/core/programtable.h"
 
 namespace zendra {
 

@@ -1,6 +1,6 @@
 // Writes the desktop menu's icons of the four programs, the pictures of their windows, into the
 // folder given as the only argument: lottosuite-<program>-<size>.png.
-#include "common/gui/programicons.h"
+#include "common/programicons.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "optimiser/core/catalogue.h"
 
-#include "common/numbers.h"
-#include "platform/files.h"
-#include "platform/textfile.h"
+#include "common/core/numbers.h"
+#include "platform/core/files.h"
+#include "platform/core/textfile.h"
 
 #include <QFileInfo>
 

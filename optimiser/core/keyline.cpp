@@ -1,6 +1,6 @@
 #include "optimiser/core/keyline.h"
 
-#include "platform/textfile.h"
+#include "platform/core/textfile.h"
 
 namespace tomvik {
 

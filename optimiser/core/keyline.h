@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/kulcssor.h"
+#include "common/core/kulcssor.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,7 +11,7 @@
 
 namespace tomvik {
 
-// The numbers a key line holds (common/kulcssor.h).
+// The numbers a key line holds (common/core/kulcssor.h).
 inline int numberCount(const QString& line) {
     return common::kulcssorSlotCount(line);
 }

@@ -1,6 +1,6 @@
 #include "optimiser/core/progress.h"
 
-#include "common/numbers.h"
+#include "common/core/numbers.h"
 
 #include <cmath>
 

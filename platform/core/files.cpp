@@ -1,10 +1,10 @@
-#include "platform/files.h"
+#include "platform/core/files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include "platform/savefile.h"
+#include "platform/core/savefile.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "platform/recordfile.h"
+#include "platform/core/recordfile.h"
 
 #include <QFile>
 
-#include "platform/cp1250.h"
+#include "platform/core/cp1250.h"
 
 namespace platform {
 

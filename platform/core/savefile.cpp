@@ -1,4 +1,4 @@
-#include "platform/savefile.h"
+#include "platform/core/savefile.h"
 
 #include <QSaveFile>
 

@@ -1,4 +1,4 @@
-#include "platform/singlecopy.h"
+#include "platform/core/singlecopy.h"
 
 #include <QDir>
 #include <QLockFile>

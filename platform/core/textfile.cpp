@@ -1,11 +1,11 @@
-#include "platform/textfile.h"
+#include "platform/core/textfile.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include "platform/cp1250.h"
-#include "platform/files.h"
-#include "platform/savefile.h"
+#include "platform/core/cp1250.h"
+#include "platform/core/files.h"
+#include "platform/core/savefile.h"
 
 #include <algorithm>
 

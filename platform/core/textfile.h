@@ -54,13 +54,14 @@ class TextReader {
 
 // Writes the suite's text records: CR LF written explicitly, CP1250 bytes.
 //
-// Every writer goes through SafeSave (platform/savefile.h): the target is replaced only when
+// Every writer goes through SafeSave (platform/core/savefile.h): the target is replaced only when
 // commit() succeeds, so a failed write (a full disk included) leaves the old file as it was.
 // Append writes the existing file's bytes first (creating the file when missing), so an append
 // too is whole or not at all. commit() reports every failure of the open, the writes and the
 // close; a writer destroyed without commit() leaves the target untouched.
 // A writer that rewrites a fixed-name file of the program folder calls setNormalAttributes()
-// (platform/files.h) first and ignores its result: a missing file is no failure of the rewrite.
+// (platform/core/files.h) first and ignores its result: a missing file is no failure of the
+// rewrite.
 class TextWriter {
   public:
     enum class Mode { Rewrite, Append };

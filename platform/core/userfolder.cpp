@@ -1,6 +1,6 @@
-#include "platform/userfolder.h"
+#include "platform/core/userfolder.h"
 
-#include "platform/desktop.h"
+#include "platform/core/desktop.h"
 
 #include <QCoreApplication>
 #include <QDir>

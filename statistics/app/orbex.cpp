@@ -3,8 +3,8 @@
 #include "controls/form.h"
 #include "controls/listbox.h"
 #include "controls/twips.h"
-#include "platform/desktop.h"
-#include "platform/singlecopy.h"
+#include "platform/core/desktop.h"
+#include "platform/core/singlecopy.h"
 #include "statistics/app/core/listfile.h"
 
 #include <QDir>

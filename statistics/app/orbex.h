@@ -2,7 +2,7 @@
 
 #include "controls/form.h"
 #include "controls/formholder.h"
-#include "platform/files.h"
+#include "platform/core/files.h"
 #include "statistics/app/core/tables.h"
 
 #include <QChar>

@@ -2,7 +2,7 @@
 
 #include "controls/form.h"
 #include "controls/listbox.h"
-#include "platform/desktop.h"
+#include "platform/core/desktop.h"
 #include "statistics/app/orbex.h"
 #include "statistics/coverage/core/keyfile.h"
 

@@ -9,7 +9,7 @@
 #include "controls/optionbutton.h"
 #include "controls/picturebox.h"
 #include "controls/textbox.h"
-#include "platform/clock.h"
+#include "platform/core/clock.h"
 #include "statistics/app/core/tables.h"
 #include "statistics/coverage/core/ticket.h"
 #include "statistics/coverage/keyfilecommands.h"

@@ -1,6 +1,6 @@
 #include "statistics/main/info.h"
 
-#include "common/gui/kozepre.h"
+#include "common/kozepre.h"
 #include "controls/twips.h"
 
 #include <QPainter>

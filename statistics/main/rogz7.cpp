@@ -1,8 +1,8 @@
 #include "statistics/main/rogz7.h"
 
-#include "common/numbers.h"
+#include "common/core/numbers.h"
 #include "controls/twips.h"
-#include "platform/desktop.h"
+#include "platform/core/desktop.h"
 #include "statistics/app/orbex.h"
 
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #include "statistics/main/tetszol.h"
 
 #include "controls/twips.h"
-#include "platform/desktop.h"
+#include "platform/core/desktop.h"
 #include "statistics/app/orbex.h"
 #include "statistics/main/core/archive.h"
 #include "statistics/main/core/narrowing.h"

@@ -1,7 +1,7 @@
 #include "statistics/triplets/notriad.h"
 
-#include "common/gui/kozepre.h"
-#include "common/numbers.h"
+#include "common/core/numbers.h"
+#include "common/kozepre.h"
 #include "controls/twips.h"
 #include "statistics/app/orbex.h"
 #include "statistics/triplets/core/gridcount.h"

@@ -1,9 +1,9 @@
 #include "statistics/triplets/valaszt.h"
 
-#include "common/gui/nyeroszam.h"
-#include "common/numbers.h"
+#include "common/core/numbers.h"
+#include "common/nyeroszam.h"
 #include "controls/twips.h"
-#include "platform/desktop.h"
+#include "platform/core/desktop.h"
 #include "statistics/app/orbex.h"
 #include "statistics/app/pictures.h"
 #include "statistics/triplets/triad.h"

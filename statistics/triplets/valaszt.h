@@ -5,7 +5,7 @@
 #include "controls/form.h"
 #include "controls/label.h"
 #include "controls/picturebox.h"
-#include "platform/clock.h"
+#include "platform/core/clock.h"
 
 #include <QFrame>
 #include <QPixmap>

@@ -1,10 +1,10 @@
 #include "statistics/views/kihagy.h"
 
-#include "common/draws.h"
-#include "common/gui/kozepre.h"
+#include "common/core/draws.h"
+#include "common/kozepre.h"
 #include "controls/columns.h"
 #include "controls/twips.h"
-#include "platform/desktop.h"
+#include "platform/core/desktop.h"
 #include "statistics/app/orbex.h"
 #include "statistics/views/core/kihagy.h"
 

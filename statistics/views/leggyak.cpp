@@ -1,8 +1,8 @@
 #include "statistics/views/leggyak.h"
 
-#include "common/draws.h"
-#include "common/numbers.h"
-#include "platform/desktop.h"
+#include "common/core/draws.h"
+#include "common/core/numbers.h"
+#include "platform/core/desktop.h"
 #include "statistics/app/orbex.h"
 #include "statistics/views/core/leggyak.h"
 

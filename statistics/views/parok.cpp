@@ -1,10 +1,10 @@
 #include "statistics/views/parok.h"
 
-#include "common/draws.h"
-#include "common/gui/nyeroszam.h"
-#include "common/numbers.h"
+#include "common/core/draws.h"
+#include "common/core/numbers.h"
+#include "common/nyeroszam.h"
 #include "controls/twips.h"
-#include "platform/desktop.h"
+#include "platform/core/desktop.h"
 #include "statistics/app/orbex.h"
 #include "statistics/views/core/parok.h"
 

@@ -1,7 +1,7 @@
 #include "statistics/views/szamveg.h"
 
-#include "common/gui/outliness.h"
-#include "common/numbers.h"
+#include "common/core/numbers.h"
+#include "common/outliness.h"
 #include "controls/twips.h"
 #include "statistics/app/orbex.h"
 #include "statistics/views/core/interval.h"

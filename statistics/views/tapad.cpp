@@ -1,6 +1,6 @@
 #include "statistics/views/tapad.h"
 
-#include "common/draws.h"
+#include "common/core/draws.h"
 #include "controls/twips.h"
 #include "statistics/app/orbex.h"
 #include "statistics/views/core/tapad.h"

@@ -1,7 +1,7 @@
 #include "statistics/views/tapadas.h"
 
-#include "common/gui/kozepre.h"
-#include "common/gui/nyeroszam.h"
+#include "common/kozepre.h"
+#include "common/nyeroszam.h"
 #include "controls/columns.h"
 #include "controls/twips.h"
 #include "statistics/app/orbex.h"

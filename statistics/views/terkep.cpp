@@ -1,6 +1,6 @@
 #include "statistics/views/terkep.h"
 
-#include "common/gui/nyeroszam.h"
+#include "common/nyeroszam.h"
 #include "controls/columns.h"
 #include "controls/twips.h"
 #include "statistics/app/orbex.h"

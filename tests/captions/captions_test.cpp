@@ -13,9 +13,9 @@
 #include "statistics/views/intot.h"
 #include "statistics/views/szamveg.h"
 #include "statistics/views/terkep.h"
-#include "tests/support/drawfiles.h"
+#include "tests/support/core/drawfiles.h"
+#include "tests/support/core/tempprogramfolder.h"
 #include "tests/support/scripteddesktop.h"
-#include "tests/support/tempprogramfolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "common/gui/kozepre.h"
-#include "common/gui/outliness.h"
+#include "common/kozepre.h"
+#include "common/outliness.h"
 
 #include <QGuiApplication>
 #include <QImage>

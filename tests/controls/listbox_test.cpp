@@ -1,6 +1,6 @@
 #include "controls/listbox.h"
 
-#include "tests/support/eventloop.h"
+#include "tests/support/core/eventloop.h"
 #include "tests/support/keyboard.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // own, on a display of its own, clicked and typed at, and ended with its own exit button.
 
 #include "tests/e2e/harness.h"
-#include "tests/support/drawfiles.h"
-#include "tests/support/tempprogramfolder.h"
+#include "tests/support/core/drawfiles.h"
+#include "tests/support/core/tempprogramfolder.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,6 +1,6 @@
 #include "tests/e2e/harness.h"
 
-#include "platform/userfolder.h"
+#include "platform/core/userfolder.h"
 
 #include <QColor>
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "evaluation/druvan.h"
 #include "evaluation/fokep.h"
 
-#include "common/gui/nyeroszam.h"
+#include "common/nyeroszam.h"
 #include "controls/twips.h"
-#include "fixtures.h"
+#include "tests/evaluation/fixtures.h"
+#include "tests/support/core/tempprogramfolder.h"
 #include "tests/support/scripteddesktop.h"
-#include "tests/support/tempprogramfolder.h"
 
 #include <QApplication>
 #include <QCoreApplication>

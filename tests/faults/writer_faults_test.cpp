@@ -2,7 +2,7 @@
 // a folder where the file goes, a read-only folder, the process killed in the middle of the
 // write. Whatever happens, each file is left whole, old or new, and a failed write is reported
 // with the writer's own message (or, where the writer is silent on purpose, with none).
-#include "common/gui/nyeroszam.h"
+#include "common/nyeroszam.h"
 #include "optimiser/gyari.h"
 #include "optimiser/hibasak.h"
 #include "optimiser/tomvikapp.h"
@@ -14,10 +14,10 @@
 #include "statistics/main/rogz7.h"
 #include "statistics/main/tetszol.h"
 #include "statistics/triplets/triad.h"
-#include "tests/support/drawfiles.h"
-#include "tests/support/fulldisk.h"
+#include "tests/support/core/drawfiles.h"
+#include "tests/support/core/fulldisk.h"
+#include "tests/support/core/tempprogramfolder.h"
 #include "tests/support/scripteddesktop.h"
-#include "tests/support/tempprogramfolder.h"
 
 #include <gtest/gtest.h>
 

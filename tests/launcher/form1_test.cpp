@@ -1,9 +1,9 @@
 #include "launcher/form1.h"
 
 #include "controls/twips.h"
-#include "platform/desktop.h"
+#include "platform/core/desktop.h"
+#include "tests/support/core/tempprogramfolder.h"
 #include "tests/support/scripteddesktop.h"
-#include "tests/support/tempprogramfolder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 #include "optimiser/core/catalogue.h"
 #include "optimiser/hibasak.h"
 #include "optimiser/tomvikapp.h"
-#include "tests/support/fulldisk.h"
+#include "tests/support/core/fulldisk.h"
+#include "tests/support/core/tempprogramfolder.h"
 #include "tests/support/scripteddesktop.h"
-#include "tests/support/tempprogramfolder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 #include "optimiser/core/keyline.h"
 #include "optimiser/tomvikapp.h"
 #include "recordinghost.h"
-#include "tests/support/drawfiles.h"
-#include "tests/support/fulldisk.h"
+#include "tests/support/core/drawfiles.h"
+#include "tests/support/core/fulldisk.h"
+#include "tests/support/core/tempprogramfolder.h"
 #include "tests/support/scripteddesktop.h"
-#include "tests/support/tempprogramfolder.h"
 
 #include <gtest/gtest.h>
 

@@ -29,7 +29,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "tests/support/tempprogramfolder.h"
+#include "tests/support/core/tempprogramfolder.h"
 
 namespace {
 

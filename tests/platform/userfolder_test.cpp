@@ -1,4 +1,4 @@
-#include "platform/userfolder.h"
+#include "platform/core/userfolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,8 +9,8 @@
 
 #include <algorithm>
 
+#include "tests/support/core/tempprogramfolder.h"
 #include "tests/support/scripteddesktop.h"
-#include "tests/support/tempprogramfolder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "common/gui/nyeroszam.h"
+#include "common/nyeroszam.h"
 #include "controls/button3d.h"
 #include "controls/contrast.h"
 #include "controls/label.h"

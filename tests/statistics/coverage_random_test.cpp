@@ -2,7 +2,7 @@
 #include "statistics/coverage/core/ticket.h"
 #include "statistics/coverage/kiertekel.h"
 
-#include "tests/support/randomdraws.h"
+#include "tests/support/core/randomdraws.h"
 
 #include <QSet>
 

@@ -4,7 +4,7 @@
 #include "statistics/main/kenosta.h"
 #include "statistics/views/parok.h"
 #include "tests/statistics/coverage_fixture.h"
-#include "tests/support/drawfiles.h"
+#include "tests/support/core/drawfiles.h"
 
 #include <gtest/gtest.h>
 

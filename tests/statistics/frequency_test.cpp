@@ -2,8 +2,8 @@
 #include "statistics/main/diagramm.h"
 #include "statistics/main/kenosta.h"
 #include "tests/statistics/orbex_fixture.h"
-#include "tests/support/drawfiles.h"
-#include "tests/support/randomdraws.h"
+#include "tests/support/core/drawfiles.h"
+#include "tests/support/core/randomdraws.h"
 
 #include <gtest/gtest.h>
 

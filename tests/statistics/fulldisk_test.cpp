@@ -1,12 +1,12 @@
 // Every writer of Orbex on a full disk: the files stay byte for byte as they were, and the user
 // is told exactly as when the file cannot be written at all.
-#include "tests/support/fulldisk.h"
-#include "common/gui/nyeroszam.h"
+#include "tests/support/core/fulldisk.h"
+#include "common/nyeroszam.h"
 #include "orbex_fixture.h"
 #include "statistics/main/core/narrowing.h"
 #include "statistics/main/rogz7.h"
 #include "statistics/main/tetszol.h"
-#include "tests/support/drawfiles.h"
+#include "tests/support/core/drawfiles.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,4 +1,4 @@
-#include "common/gui/nyeroszam.h"
+#include "common/nyeroszam.h"
 #include "orbex_fixture.h"
 #include "statistics/coverage/kiertekel.h"
 #include "statistics/triplets/notriad.h"

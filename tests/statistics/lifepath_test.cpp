@@ -1,7 +1,7 @@
 #include "statistics/main/core/lifepath.h"
 #include "statistics/main/kenosta.h"
 #include "tests/statistics/orbex_fixture.h"
-#include "tests/support/drawfiles.h"
+#include "tests/support/core/drawfiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "common/gui/nyeroszam.h"
+#include "common/nyeroszam.h"
 #include "orbex_fixture.h"
-#include "platform/singlecopy.h"
+#include "platform/core/singlecopy.h"
 #include "statistics/main/info.h"
 #include "tests/support/keyboard.h"
 

@@ -2,8 +2,8 @@
 
 #include "statistics/app/orbex.h"
 #include "statistics/main/kenosta.h"
+#include "tests/support/core/tempprogramfolder.h"
 #include "tests/support/scripteddesktop.h"
-#include "tests/support/tempprogramfolder.h"
 
 #include <gtest/gtest.h>
 

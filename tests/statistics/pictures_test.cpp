@@ -1,5 +1,5 @@
 #include "statistics/app/pictures.h"
-#include "tests/support/tempprogramfolder.h"
+#include "tests/support/core/tempprogramfolder.h"
 
 #include <gtest/gtest.h>
 

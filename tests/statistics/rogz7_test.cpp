@@ -1,6 +1,6 @@
 #include "statistics/main/rogz7.h"
 #include "orbex_fixture.h"
-#include "tests/support/drawfiles.h"
+#include "tests/support/core/drawfiles.h"
 #include "tests/support/keyboard.h"
 
 #include <QClipboard>

@@ -1,8 +1,8 @@
-#include "common/draws.h"
-#include "common/gui/nyeroszam.h"
+#include "common/core/draws.h"
+#include "common/nyeroszam.h"
 #include "orbex_fixture.h"
 #include "statistics/main/core/narrowing.h"
-#include "tests/support/drawfiles.h"
+#include "tests/support/core/drawfiles.h"
 
 #include <QDir>
 

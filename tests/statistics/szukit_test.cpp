@@ -1,8 +1,8 @@
 #include "statistics/main/core/narrowing.h"
 
-#include "tests/support/drawfiles.h"
+#include "tests/support/core/drawfiles.h"
+#include "tests/support/core/tempprogramfolder.h"
 #include "tests/support/scripteddesktop.h"
-#include "tests/support/tempprogramfolder.h"
 
 #include <gtest/gtest.h>
 

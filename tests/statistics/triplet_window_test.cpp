@@ -1,12 +1,12 @@
-#include "common/gui/nyeroszam.h"
+#include "common/nyeroszam.h"
 #include "orbex_fixture.h"
-#include "platform/recordfile.h"
+#include "platform/core/recordfile.h"
 #include "statistics/triplets/core/ranking.h"
 #include "statistics/triplets/notriad.h"
 #include "statistics/triplets/triad.h"
 #include "statistics/triplets/valaszt.h"
-#include "tests/support/drawfiles.h"
-#include "tests/support/fulldisk.h"
+#include "tests/support/core/drawfiles.h"
+#include "tests/support/core/fulldisk.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "common/gui/nyeroszam.h"
+#include "common/nyeroszam.h"
 #include "orbex_fixture.h"
 #include "statistics/views/core/interval.h"
 #include "statistics/views/core/intot.h"
@@ -6,7 +6,7 @@
 #include "statistics/views/intot.h"
 #include "statistics/views/szamveg.h"
 #include "statistics/views/tapadas.h"
-#include "tests/support/drawfiles.h"
+#include "tests/support/core/drawfiles.h"
 #include "tests/support/keyboard.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
-#include "common/draws.h"
+#include "common/core/draws.h"
 #include "controls/columns.h"
 #include "orbex_fixture.h"
 #include "statistics/views/core/kihagy.h"
 #include "statistics/views/kihagy.h"
-#include "tests/support/drawfiles.h"
+#include "tests/support/core/drawfiles.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

@@ -3,7 +3,7 @@
 #include "statistics/views/leggyak.h"
 #include "statistics/views/parok.h"
 #include "statistics/views/tapad.h"
-#include "tests/support/drawfiles.h"
+#include "tests/support/core/drawfiles.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
-#include "common/gui/nyeroszam.h"
+#include "common/nyeroszam.h"
 #include "orbex_fixture.h"
 #include "statistics/views/core/parok.h"
 #include "statistics/views/parok.h"
-#include "tests/support/drawfiles.h"
+#include "tests/support/core/drawfiles.h"
 
 #include <QCoreApplication>
 

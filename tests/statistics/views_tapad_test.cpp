@@ -1,7 +1,7 @@
 #include "orbex_fixture.h"
 #include "statistics/views/core/tapad.h"
 #include "statistics/views/tapad.h"
-#include "tests/support/drawfiles.h"
+#include "tests/support/core/drawfiles.h"
 
 #include <QCoreApplication>
 

@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/desktop.h"
-#include "tests/support/qtprint.h"
+#include "platform/core/desktop.h"
+#include "tests/support/core/qtprint.h"
 
 namespace testsupport {
 

@@ -1,4 +1,5 @@
-// The main of every test program: a QApplication on the offscreen platform, then GoogleTest.
+// The main of every test program that builds widgets: a QApplication on the offscreen platform,
+// then GoogleTest.
 #include <QApplication>
 #include <QByteArray>
 

@@ -2,7 +2,7 @@
 // after its main action: a short timer must fire on time and the idle window must leave the
 // thread's CPU almost unused. Each window's picture is saved for anyone to look at.
 
-#include "common/gui/nyeroszam.h"
+#include "common/nyeroszam.h"
 #include "evaluation/druvan.h"
 #include "evaluation/fokep.h"
 #include "launcher/form1.h"
@@ -31,10 +31,10 @@
 #include "statistics/views/terkep.h"
 #include "tests/captions/captioncheck.h"
 #include "tests/captions/windowheadings.h"
-#include "tests/support/drawfiles.h"
-#include "tests/support/eventloop.h"
+#include "tests/support/core/drawfiles.h"
+#include "tests/support/core/eventloop.h"
+#include "tests/support/core/tempprogramfolder.h"
 #include "tests/support/scripteddesktop.h"
-#include "tests/support/tempprogramfolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "statistics/coverage/core/coverage.h"
 
-#include "common/numbers.h"
+#include "common/core/numbers.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/draws.h"
+#include "common/core/draws.h"
 
 #include <QString>
 #include <QStringList>

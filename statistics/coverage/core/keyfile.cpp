@@ -1,9 +1,9 @@
 #include "statistics/coverage/core/keyfile.h"
 
-#include "common/kulcssor.h"
-#include "common/numbers.h"
-#include "platform/files.h"
-#include "platform/textfile.h"
+#include "common/core/kulcssor.h"
+#include "common/core/numbers.h"
+#include "platform/core/files.h"
+#include "platform/core/textfile.h"
 
 #include <array>
 #include <cmath>

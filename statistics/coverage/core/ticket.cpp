@@ -1,7 +1,7 @@
 #include "statistics/coverage/core/ticket.h"
 
-#include "common/numbers.h"
-#include "platform/clock.h"
+#include "common/core/numbers.h"
+#include "platform/core/clock.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,10 +1,10 @@
 #include "statistics/main/core/archive.h"
 
-#include "common/draws.h"
-#include "common/numbers.h"
-#include "platform/clock.h"
-#include "platform/desktop.h"
-#include "platform/textfile.h"
+#include "common/core/draws.h"
+#include "common/core/numbers.h"
+#include "platform/core/clock.h"
+#include "platform/core/desktop.h"
+#include "platform/core/textfile.h"
 
 #include <QDate>
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "statistics/main/core/narrowing.h"
 
-#include "common/draws.h"
-#include "common/numbers.h"
-#include "platform/desktop.h"
-#include "platform/textfile.h"
+#include "common/core/draws.h"
+#include "common/core/numbers.h"
+#include "platform/core/desktop.h"
+#include "platform/core/textfile.h"
 #include "statistics/main/core/archive.h"
 
 #include <algorithm>

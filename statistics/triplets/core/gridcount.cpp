@@ -1,6 +1,6 @@
 #include "statistics/triplets/core/gridcount.h"
 
-#include "common/numbers.h"
+#include "common/core/numbers.h"
 
 namespace orbex {
 

@@ -1,6 +1,6 @@
 #include "statistics/triplets/core/ranking.h"
 
-#include "common/numbers.h"
+#include "common/core/numbers.h"
 
 #include <array>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "statistics/triplets/core/searches.h"
 
 #include <algorithm>
-#include "common/draws.h"
-#include "common/numbers.h"
+#include "common/core/draws.h"
+#include "common/core/numbers.h"
 
 namespace orbex {
 

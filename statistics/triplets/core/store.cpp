@@ -1,9 +1,9 @@
 #include "statistics/triplets/core/store.h"
 
-#include "common/numbers.h"
-#include "platform/recordfile.h"
-#include "platform/savefile.h"
-#include "platform/textfile.h"
+#include "common/core/numbers.h"
+#include "platform/core/recordfile.h"
+#include "platform/core/savefile.h"
+#include "platform/core/textfile.h"
 #include "statistics/triplets/core/ranking.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "statistics/views/core/interval.h"
 
-#include "common/draws.h"
-#include "common/numbers.h"
+#include "common/core/draws.h"
+#include "common/core/numbers.h"
 
 #include <cmath>
 

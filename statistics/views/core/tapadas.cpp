@@ -1,6 +1,6 @@
 #include "statistics/views/core/tapadas.h"
 
-#include "common/numbers.h"
+#include "common/core/numbers.h"
 #include "statistics/views/core/interval.h"
 
 #include <array>

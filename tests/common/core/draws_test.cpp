@@ -1,7 +1,7 @@
-#include "common/draws.h"
+#include "common/core/draws.h"
 
-#include "tests/support/drawfiles.h"
-#include "tests/support/tempprogramfolder.h"
+#include "tests/support/core/drawfiles.h"
+#include "tests/support/core/tempprogramfolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "common/kulcssor.h"
+#include "common/core/kulcssor.h"
 
-#include "platform/textfile.h"
+#include "platform/core/textfile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "evaluation/rangeeval.h"
+#include "evaluation/core/rangeeval.h"
 
-#include "fixtures.h"
-#include "tests/support/randomdraws.h"
+#include "tests/evaluation/fixtures.h"
+#include "tests/support/core/randomdraws.h"
 
 #include <gtest/gtest.h>
 

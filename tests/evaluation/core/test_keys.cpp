@@ -1,8 +1,8 @@
-#include "evaluation/keyline.h"
-#include "evaluation/osszes.h"
-#include "evaluation/rangechoice.h"
+#include "evaluation/core/keyline.h"
+#include "evaluation/core/osszes.h"
+#include "evaluation/core/rangechoice.h"
 
-#include "fixtures.h"
+#include "tests/evaluation/fixtures.h"
 
 #include <gtest/gtest.h>
 

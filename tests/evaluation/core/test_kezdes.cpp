@@ -1,6 +1,6 @@
-#include "evaluation/kezdes.h"
+#include "evaluation/core/kezdes.h"
 
-#include "fixtures.h"
+#include "tests/evaluation/fixtures.h"
 
 #include <QTemporaryDir>
 

@@ -1,6 +1,6 @@
-#include "evaluation/keylisting.h"
+#include "evaluation/core/keylisting.h"
 
-#include "fixtures.h"
+#include "tests/evaluation/fixtures.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
-#include "platform/cp1250.h"
+#include "platform/core/cp1250.h"
 
 #include <QStringDecoder>
 
 #include <gtest/gtest.h>
 
-#include "tests/support/qtprint.h"
+#include "tests/support/core/qtprint.h"
 
 namespace {
 

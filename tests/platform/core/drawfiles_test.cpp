@@ -1,10 +1,10 @@
 // The fixture writers of tests/support against the layouts the files must have.
-#include "tests/support/drawfiles.h"
+#include "tests/support/core/drawfiles.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/textfile.h"
-#include "tests/support/tempprogramfolder.h"
+#include "platform/core/textfile.h"
+#include "tests/support/core/tempprogramfolder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/files.h"
+#include "platform/core/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/fulldisk.h"
-#include "tests/support/tempprogramfolder.h"
+#include "tests/support/core/fulldisk.h"
+#include "tests/support/core/tempprogramfolder.h"
 
 namespace {
 

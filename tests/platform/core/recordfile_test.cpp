@@ -1,8 +1,8 @@
-#include "platform/recordfile.h"
+#include "platform/core/recordfile.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/support/tempprogramfolder.h"
+#include "tests/support/core/tempprogramfolder.h"
 
 namespace {
 

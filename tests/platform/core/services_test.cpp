@@ -7,14 +7,14 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/fulldisk.h"
-#include "tests/support/qtprint.h"
+#include "tests/support/core/fulldisk.h"
+#include "tests/support/core/qtprint.h"
 
 #include <set>
 
-#include "platform/clock.h"
-#include "platform/desktop.h"
-#include "platform/singlecopy.h"
+#include "platform/core/clock.h"
+#include "platform/core/desktop.h"
+#include "platform/core/singlecopy.h"
 
 namespace {
 

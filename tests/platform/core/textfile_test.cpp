@@ -1,4 +1,4 @@
-#include "platform/textfile.h"
+#include "platform/core/textfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/fulldisk.h"
-#include "tests/support/tempprogramfolder.h"
+#include "tests/support/core/fulldisk.h"
+#include "tests/support/core/tempprogramfolder.h"
 
 namespace {
 

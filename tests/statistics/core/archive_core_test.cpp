@@ -1,7 +1,7 @@
 #include "statistics/main/core/archive.h"
 
-#include "tests/support/drawfiles.h"
-#include "tests/support/tempprogramfolder.h"
+#include "tests/support/core/drawfiles.h"
+#include "tests/support/core/tempprogramfolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "platform/recordfile.h"
+#include "platform/core/recordfile.h"
 #include "statistics/triplets/core/gridcount.h"
 #include "statistics/triplets/core/queries.h"
 #include "statistics/triplets/core/ranking.h"
 #include "statistics/triplets/core/searches.h"
 #include "statistics/triplets/core/store.h"
-#include "tests/support/drawfiles.h"
-#include "tests/support/tempprogramfolder.h"
+#include "tests/support/core/drawfiles.h"
+#include "tests/support/core/tempprogramfolder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "statistics/views/core/intot.h"
 #include "statistics/views/core/szamveg.h"
 #include "statistics/views/core/tapadas.h"
-#include "tests/support/drawfiles.h"
+#include "tests/support/core/drawfiles.h"
 
 #include <gtest/gtest.h>
 

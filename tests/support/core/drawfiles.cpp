@@ -1,4 +1,4 @@
-#include "tests/support/drawfiles.h"
+#include "tests/support/core/drawfiles.h"
 
 namespace testsupport {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/support/eventloop.h"
+#include "tests/support/core/eventloop.h"
 
 #include <gtest/gtest.h>
 

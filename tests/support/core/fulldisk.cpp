@@ -1,4 +1,4 @@
-#include "tests/support/fulldisk.h"
+#include "tests/support/core/fulldisk.h"
 
 #include <poll.h>
 #include <sys/resource.h>

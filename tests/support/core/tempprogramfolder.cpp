@@ -1,4 +1,4 @@
-#include "tests/support/tempprogramfolder.h"
+#include "tests/support/core/tempprogramfolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-#include "platform/cp1250.h"
+#include "platform/core/cp1250.h"
 
 namespace testsupport {
 

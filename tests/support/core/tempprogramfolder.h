@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "platform/files.h"
-#include "tests/support/qtprint.h"
+#include "platform/core/files.h"
+#include "tests/support/core/qtprint.h"
 
 namespace testsupport {
 
