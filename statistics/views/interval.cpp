@@ -226,14 +226,10 @@ void interval::Text5_LostFocus() {
     }
 }
 
+// The modal show ends when the window goes; a window merely hidden is unloaded too, so that the
+// next showing reads the minimum and the draws again.
 void interval::Command3D5_Click() {
-    intot& window = app_.form<intot>();
-    app_.desktop().showModal(window);
-    // The modal show ends when the window goes; a window merely hidden is unloaded too, so
-    // that the next showing reads the minimum and the draws again.
-    if (intot* open = app_.loaded<intot>()) {
-        open->unload();
-    }
+    app_.showModal<intot>();
 }
 
 void interval::Command3D6_Click() {
