@@ -94,6 +94,15 @@ void repeatOne(std::mt19937& rng, std::vector<int>& line) {
     line[to] = line[from];
 }
 
+// One number of the line replaced by a number from 1 to s that it does not hold.
+void replaceOne(std::mt19937& rng, std::vector<int>& line, int s) {
+    int v = 0;
+    do {
+        v = 1 + static_cast<int>(rng() % static_cast<unsigned>(s));
+    } while (std::find(line.begin(), line.end(), v) != line.end());
+    line[rng() % line.size()] = v;
+}
+
 QStringList makeKey(const Sweep& w, unsigned seed) {
     std::mt19937 rng(seed);
     const std::vector<int> all = range(1, w.s);
@@ -125,22 +134,14 @@ QStringList makeKey(const Sweep& w, unsigned seed) {
                 line = centres[static_cast<std::size_t>(i % 40)];
                 const int changes = 1 + static_cast<int>(rng() % 2);
                 for (int c = 0; c < changes; ++c) {
-                    int v = 0;
-                    do {
-                        v = 1 + static_cast<int>(rng() % static_cast<unsigned>(w.s));
-                    } while (std::find(line.begin(), line.end(), v) != line.end());
-                    line[rng() % line.size()] = v;
+                    replaceOne(rng, line, w.s);
                 }
                 break;
             }
             case Shape::Pool: {
                 line = distinct(rng, pool, w.n);
                 if (rng() % 8 == 0) {
-                    int v = 0;
-                    do {
-                        v = 1 + static_cast<int>(rng() % static_cast<unsigned>(w.s));
-                    } while (std::find(line.begin(), line.end(), v) != line.end());
-                    line[rng() % line.size()] = v;
+                    replaceOne(rng, line, w.s);
                 }
                 break;
             }

@@ -33,6 +33,19 @@ std::optional<bool> start(std::unique_ptr<Engine> chosen, Way chosenWay,
     return engine->everySetCovered(ticker);
 }
 
+// Looks for a set no line covers: settled, with covered false, when it found one; settled, with
+// covered nullopt, when stopped; not settled when every set is covered.
+bool searchSettles(const KeyRows& rows, int e, int q, Way& way, Ticker& ticker,
+                   std::optional<bool>& covered) {
+    const std::optional<bool> found = uncoveredSetExists(rows, e, q, ticker);
+    if (found && !*found) {
+        return false;
+    }
+    covered = found ? std::optional<bool>(false) : std::nullopt;
+    way = found ? Way::Search : way;
+    return true;
+}
+
 // The ways a strategy forces, each where it applies, Sparse where none does.
 std::optional<bool> forced(const KeyRows& rows, int e, int q, int t, Strategy strategy,
                            std::size_t rankCache, std::unique_ptr<Engine>& engine, Way& way,
@@ -51,15 +64,10 @@ std::optional<bool> forced(const KeyRows& rows, int e, int q, int t, Strategy st
     if (strategy == Strategy::Masks && maskChecksApply(rows, q)) {
         return start(makeMaskChecks(rows, e, q), Way::Masks, engine, way, ticker);
     }
-    if (strategy == Strategy::Search && maskSearchApplies(rows, q)) {
-        const std::optional<bool> found = uncoveredSetExists(rows, e, q, ticker);
-        if (!found) {
-            return std::nullopt;
-        }
-        if (*found) {
-            way = Way::Search;
-            return false;
-        }
+    std::optional<bool> covered;
+    if (strategy == Strategy::Search && maskSearchApplies(rows, q) &&
+        searchSettles(rows, e, q, way, ticker, covered)) {
+        return covered;
     }
     if (strategy == Strategy::Table && soleTableFits(rows, total)) {
         return start(makeSoleTable(rows, e, q, total), Way::Table, engine, way, ticker);
@@ -123,18 +131,12 @@ std::optional<bool> decideCoverage(const KeyRows& rows, int e, int q, int t, Str
     if (!best.engine) {
         best = Option{Way::Candidates, countTop, makeSparse(rows, e, q)};
     }
-    if (best.work > searchFirst && best.way != Way::Masks && maskSearchApplies(rows, q)) {
-        const std::optional<bool> found = uncoveredSetExists(rows, e, q, ticker);
-        if (!found) {
-            return std::nullopt;
-        }
-        if (*found) {
-            way = Way::Search;
-            return false;
-        }
+    std::optional<bool> covered;
+    if (best.work > searchFirst && best.way != Way::Masks && maskSearchApplies(rows, q) &&
+        searchSettles(rows, e, q, way, ticker, covered)) {
+        return covered;
     }
-    const std::optional<bool> covered =
-        start(std::move(best.engine), best.way, engine, way, ticker);
+    covered = start(std::move(best.engine), best.way, engine, way, ticker);
     if (covered && !*covered && way == Way::Masks) {
         way = Way::Search;  // the first question found a set no line covers
     }

@@ -156,16 +156,9 @@ class DenseEngine final : public Engine {
             found_.push_back(rank);
             return (++leaves & 4095U) != 0 || ticker.poll() ? Visit::Continue : Visit::Stop;
         };
-        switch (walk(row, check)) {
-            case Visit::Found:
-                return false;
-            case Visit::Stop:
-                return std::nullopt;
-            case Visit::Continue:
-                break;
-        }
-        foundRow_ = row;
-        return true;
+        const std::optional<bool> fine = noneFound(walk(row, check));
+        foundRow_ = fine && *fine ? row : -1;
+        return fine;
     }
 
     void remove(int row) override {

@@ -28,6 +28,14 @@ class Engine {
 // What a walk over sets does next.
 enum class Visit { Continue, Found, Stop };
 
+// The answer of a walk that looks for a set in the way: none found is yes, a stop nullopt.
+inline std::optional<bool> noneFound(Visit end) {
+    if (end == Visit::Stop) {
+        return std::nullopt;
+    }
+    return end != Visit::Found;
+}
+
 // The bits set in a word, inline: without a processor flag for it, std::popcount is a call.
 inline int countBits(std::uint64_t x) {
     x -= (x >> 1) & 0x5555555555555555ULL;

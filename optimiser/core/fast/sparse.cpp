@@ -42,15 +42,7 @@ class SparseEngine final : public Engine {
         }
         mustRow_ = mustRow;
         ticker_ = &ticker;
-        switch (step(0, 1, e_, 0)) {
-            case Visit::Found:
-                return false;
-            case Visit::Stop:
-                return std::nullopt;
-            case Visit::Continue:
-                break;
-        }
-        return true;
+        return noneFound(step(0, 1, e_, 0));
     }
 
     int bound(int row, int x, int r) const {
