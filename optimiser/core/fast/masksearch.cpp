@@ -100,7 +100,8 @@ void rowMasks(const KeyRows& rows, int row, int q, Sink&& sink) {
     walk(walk, 0, 0, 0, 0, 0);
 }
 
-// The largest size of L a key's masks can have and how many masks they take.
+// How many masks the key's rows may need: one per (q - 1)-subset, and one per smaller subset
+// too when a line repeats a number.
 std::uint64_t maskCount(const KeyRows& rows, int q) {
     bool repeated = false;
     for (int r = 0; r < rows.rows() && !repeated; ++r) {
@@ -476,7 +477,7 @@ class MaskSearch final : public Engine {
             if (need == 1) {
                 return true;
             }
-            const std::uint64_t more = forbidAround(b);
+            const std::uint64_t more = forbidAround(b, avail, need - 1);
             if (stopped_) {
                 return false;
             }
@@ -495,8 +496,9 @@ class MaskSearch final : public Engine {
         return false;
     }
 
-    // The masks of every subset of the chosen numbers with b added, b anywhere among them.
-    std::uint64_t forbidAround(int b) {
+    // The masks of every subset of the chosen numbers with b added, b anywhere among them; only
+    // until fewer than atLeast numbers of avail are left out of them.
+    std::uint64_t forbidAround(int b, std::uint64_t avail, int atLeast) {
         std::uint64_t forbid = 0;
         const int m = static_cast<int>(chosen_.size());
         for (const int j : sizes_) {
@@ -509,7 +511,7 @@ class MaskSearch final : public Engine {
             auto walk = [&](auto&& self, int from, int taken, int below, std::uint64_t rank) {
                 if (taken == j - 1) {
                     forbid |= level[rank + choose(b - 1, below + 1)];
-                    return spend();
+                    return spend() && countBits(avail & ~forbid) >= atLeast;
                 }
                 for (int i = from; i <= m - (j - 1 - taken); ++i) {
                     const int a = chosen_[i];
@@ -522,7 +524,7 @@ class MaskSearch final : public Engine {
                 return true;
             };
             if (!walk(walk, 0, 0, 0, 0)) {
-                return ~std::uint64_t{0};
+                return stopped_ ? ~std::uint64_t{0} : forbid;
             }
         }
         return forbid;
