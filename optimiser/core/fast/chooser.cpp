@@ -52,8 +52,12 @@ std::optional<bool> forced(const KeyRows& rows, int e, int q, int t, Strategy st
                            Ticker& ticker) {
     const std::uint64_t total = binomial(rows.s(), e);
     if (strategy == Strategy::Last) {
-        if (auto last = makeLastCoverers(rows, e, q, total)) {
+        bool stopped = false;
+        if (auto last = makeLastCoverers(rows, e, q, total, ticker, stopped)) {
             return start(std::move(last), Way::Last, engine, way, ticker);
+        }
+        if (stopped) {
+            return std::nullopt;
         }
     }
     if (strategy == Strategy::Lines) {
@@ -100,8 +104,12 @@ std::optional<bool> decideCoverage(const KeyRows& rows, int e, int q, int t, Str
         }
     };
     std::uint64_t work = countTop;
-    if (auto last = makeLastCoverers(rows, e, q, total, &work)) {
+    bool stopped = false;
+    if (auto last = makeLastCoverers(rows, e, q, total, ticker, stopped, &work)) {
         consider(Way::Last, work, std::move(last));
+    }
+    if (stopped) {
+        return std::nullopt;
     }
     if (auto lines = makeLineMasks(rows, e, q, t, &work)) {
         consider(Way::Lines, work, std::move(lines));

@@ -25,10 +25,15 @@ class LastTable final : public Engine {
     static constexpr std::uint64_t insertLimit = 16'000'000;
     static constexpr std::uint64_t byteLimit = 640'000'000;
 
-    LastTable(const KeyRows& rows, int e, int q, std::uint64_t total)
+    // stopped: whether a stop was asked for while the rows' subsets were gathered.
+    LastTable(const KeyRows& rows, int e, int q, std::uint64_t total, Ticker& ticker, bool& stopped)
         : rows_(rows), e_(e), q_(q), total_(total) {
         rowStart_.assign(static_cast<std::size_t>(rows.rows()) + 1, 0);
         for (int r = 0; r < rows.rows() && inserts_ <= insertLimit; ++r) {
+            if ((r & 255) == 255 && !ticker.poll()) {
+                stopped = true;
+                return;
+            }
             members_.clear();
             for (int v = 1; v <= rows.s(); ++v) {
                 if (rows.weight(r, v) > 0) {
@@ -346,12 +351,12 @@ class LastTable final : public Engine {
 }  // namespace
 
 std::unique_ptr<Engine> makeLastCoverers(const KeyRows& rows, int e, int q, std::uint64_t total,
-                                         std::uint64_t* work) {
+                                         Ticker& ticker, bool& stopped, std::uint64_t* work) {
     if (!LastTable::mayFit(rows, total)) {
         return nullptr;
     }
-    auto last = std::make_unique<LastTable>(rows, e, q, total);
-    if (!last->fits()) {
+    auto last = std::make_unique<LastTable>(rows, e, q, total, ticker, stopped);
+    if (stopped || !last->fits()) {
         return nullptr;
     }
     if (work != nullptr) {
