@@ -24,8 +24,8 @@ void compareRuns(const QStringList& key, int e, int t) {
     const tomvik::RunParams params{e, t, tomvik::markNumbers(key).szamdb};
     tomvik::testing::RecordingHost literalHost(key);
     const tomvik::RunResult literal = tomvik::literalRun(literalHost, params);
-    for (const tomvik::Strategy strategy :
-         {tomvik::Strategy::Auto, tomvik::Strategy::Dense, tomvik::Strategy::Sparse}) {
+    for (const tomvik::Strategy strategy : {tomvik::Strategy::Auto, tomvik::Strategy::Dense,
+                                            tomvik::Strategy::Sparse, tomvik::Strategy::Masks}) {
         tomvik::testing::RecordingHost host(key);
         tomvik::testing::EveryPacer pacer(3);
         const tomvik::RunResult fast = tomvik::fastRun(host, params, pacer, strategy);
