@@ -1,5 +1,7 @@
 #include "common/core/numbers.h"
 
+#include <algorithm>
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -406,6 +408,25 @@ ErtekResult ertekChecked(const QString& text) {
 double ertek(const QString& text) {
     const ErtekResult r = ertekChecked(text);
     return r.overflow ? 0.0 : r.value;
+}
+
+double ertekMid(const QString& text, int start, int length) {
+    // A long part could hold more digits than a double keeps exactly: ertek reads it.
+    if (length < 0 || length > 15) {
+        return ertek(mid(text, start, length));
+    }
+    const qsizetype from = std::max(start, 1) - 1;
+    const qsizetype to = std::min<qsizetype>(text.size(), from + std::max(length, 0));
+    double value = 0;
+    for (qsizetype i = from; i < to; ++i) {
+        const QChar ch = text.at(i);
+        if (ch >= u'0' && ch <= u'9') {
+            value = value * 10 + (ch.unicode() - u'0');
+        } else if (ch != u' ') {
+            return ertek(mid(text, start, length));
+        }
+    }
+    return value;
 }
 
 bool isNumeric(const QString& text) {

@@ -15,6 +15,9 @@ struct ErtekResult {
 ErtekResult ertekChecked(const QString& text);
 // The value alone; an overflow gives 0.
 double ertek(const QString& text);
+// ertek(mid(text, start, length)) without building the part: a part of blanks and digits,
+// as the fields of the working file are, is read in place.
+double ertekMid(const QString& text, int start, int length);
 
 // True when the whole text, blanks around it aside, is one number (the runtime's numeric
 // test): "7", " 07 ", "-1.5", "1E3", "&H1F". The empty text is not a number.

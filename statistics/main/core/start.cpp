@@ -4,6 +4,7 @@
 #include "platform/core/files.h"
 #include "platform/core/textfile.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -71,12 +72,19 @@ StartLists readWorkingFile(const platform::UserFolder& folder, ProgramTables& ta
             ++tables.huzasdb;
             const QString serialText = common::left(line, 4);
             int serial = 0;
-            assignInt16(serial, common::ertek(serialText));
+            assignInt16(serial, common::ertekMid(line, 1, 4));
             QString item = serialText;
             item.reserve(25);
             for (int i = 1; i <= 7; ++i) {
-                const QString field = common::mid(line, 5 + 3 * (i - 1), 3);
-                assignInt16(n, common::ertek(field));
+                const int start = 5 + 3 * (i - 1);
+                // The field in place, as far as the line reaches; its last two characters go
+                // into the list item.
+                const QStringView field =
+                    QStringView(line)
+                        .sliced(std::min<qsizetype>(start - 1, line.size()))
+                        .first(std::min<qsizetype>(
+                            3, std::max<qsizetype>(0, line.size() - (start - 1))));
+                assignInt16(n, common::ertekMid(line, start, 3));
                 tables.huzasszamok.set(i, n);
                 const int tens = floorDiv(n, 10);
                 const int digit = n - 10 * tens;
@@ -96,7 +104,7 @@ StartLists readWorkingFile(const platform::UserFolder& folder, ProgramTables& ta
                 }
                 tables.gyakorisag.add(n, 1);
                 item += QLatin1Char(' ');
-                item += common::right(field, 2);
+                item += field.size() > 2 ? field.last(2) : field;
             }
             for (int i = 1; i <= 6; ++i) {
                 for (int j = i + 1; j <= 7; ++j) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -51,6 +52,26 @@ TEST(Ertek, OverflowIsReportedAndNeverThrows) {
     // The largest double still reads.
     EXPECT_FALSE(ertekChecked("1.7976931348623157e308").overflow);
     EXPECT_EQ(ertek("1.7976931348623157e308"), std::numeric_limits<double>::max());
+}
+
+// Reading a part in place gives what reading the part as a text gives, for parts of every kind:
+// blanks and digits, signs, points, letters, past the end of the text, and long digit runs.
+TEST(Ertek, APartReadInPlaceReadsAsThePartAlone) {
+    std::mt19937 rng(1250);
+    const QString alphabet = QStringLiteral("0123456789      -+.eEdDx&H");
+    for (int round = 0; round < 5000; ++round) {
+        QString text;
+        const int size = static_cast<int>(rng() % 30);
+        const int kinds = round % 2 == 0 ? 11 : static_cast<int>(alphabet.size());
+        for (int i = 0; i < size; ++i) {
+            text += alphabet.at(static_cast<qsizetype>(rng() % static_cast<unsigned>(kinds)));
+        }
+        const int start = static_cast<int>(rng() % 34) - 2;
+        const int length = static_cast<int>(rng() % 22) - 2;
+        const double expected = ertek(common::mid(text, start, length));
+        EXPECT_EQ(common::ertekMid(text, start, length), expected)
+            << text.toStdString() << " from " << start << " for " << length;
+    }
 }
 
 TEST(Ertek, NegativeZeroReadsAsZero) {
