@@ -151,6 +151,18 @@ class RowDelegate : public QStyledItemDelegate {
         painter->restore();
     }
 
+  protected:
+    // A row shows at most as many characters as it has pixels (no glyph is narrower), so a
+    // longer item is cut before it is laid out: a line of a megabyte costs no more than one
+    // that fills the row.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const qsizetype shown = std::max(list_->viewport()->width(), list_->horizontalExtent()) + 1;
+        if (option->text.size() > shown) {
+            option->text.truncate(shown);
+        }
+    }
+
   private:
     const ListBox* list_;
 };

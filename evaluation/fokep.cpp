@@ -181,11 +181,17 @@ bool FOKEP::Form_Load() {
     dateItems_ = dateOrder(listed, &controls::ListBox::compareItems);
     showKeyItems();
 
-    const std::optional<QStringList> archive = readArchive(folder_.programFile("orbex.arh"));
-    if (!archive) {
+    const QString archivePath = folder_.programFile("orbex.arh");
+    QStringList archive;
+    const platform::FileRead read = readArchive(archivePath, archive);
+    if (read != platform::FileRead::Read) {
         desktop_.setBusy(false);
-        desktop_.messageBox(kNoArchive, platform::MsgIcon::Critical, platform::MsgButtons::Ok,
-                            kMessageTitle);
+        if (read == platform::FileRead::TooLarge) {
+            platform::refuseTooLarge(desktop_, archivePath);
+        } else {
+            desktop_.messageBox(kNoArchive, platform::MsgIcon::Critical, platform::MsgButtons::Ok,
+                                kMessageTitle);
+        }
         desktop_.endProgram();
         return false;
     }
@@ -201,9 +207,9 @@ bool FOKEP::Form_Load() {
         options.widthTwips += controls::pixelsToTwips(missing);
         nyeroszam_ = std::make_unique<common::nyeroszam>(options);
     }
-    nyeroszam_->List5.setItems(*archive);
+    nyeroszam_->List5.setItems(archive);
 
-    const QString last = archive->isEmpty() ? QString() : archive->last();
+    const QString last = archive.isEmpty() ? QString() : archive.last();
     const double serial =
         std::clamp(common::ertek(u' ' + common::left(last, 4)), -32768.0, 32767.0);
     Text2.setText(common::szamszoveg(serial));
@@ -331,7 +337,14 @@ void FOKEP::Command3D3_Click() {
     QString remembered = dialogFileName_;
     platform::TextReader filenev;
     QString path;
-    if (filenev.open(folder_.programFile("filenev.txt")) && filenev.readField(path)) {
+    // filenev.txt holds one path.
+    constexpr qint64 kRememberedLimit = 64 * 1024;
+    const QString rememberedPath = folder_.programFile("filenev.txt");
+    const platform::FileRead read = filenev.openWithin(rememberedPath, kRememberedLimit);
+    if (read == platform::FileRead::TooLarge) {
+        platform::refuseTooLarge(desktop_, rememberedPath);
+    }
+    if (read == platform::FileRead::Read && filenev.readField(path)) {
         remembered = path;
     }
     const platform::DialogStart start = platform::rememberedFile(folder_, remembered);
@@ -351,6 +364,11 @@ void FOKEP::Command3D3_Click() {
     Label8.setCaption(*chosen);
     const std::optional<LoadedKey> key = loadKeyLines(*chosen);
     if (!key) {
+        return;
+    }
+    if (key->tooLarge) {
+        // The key shown before stays, as for a file that cannot be opened.
+        platform::refuseTooLarge(desktop_, *chosen);
         return;
     }
     List1.clear();
@@ -441,6 +459,9 @@ void FOKEP::Command3D1_Click() {
             desktop_.messageBox(kBadKeyFormat, platform::MsgIcon::Critical,
                                 platform::MsgButtons::Ok, kMessageTitle);
             return;
+        case KezdesOutcome::Stop::TooLarge:
+            platform::refuseTooLarge(desktop_, out.tooLargePath);
+            return;
         case KezdesOutcome::Stop::Completed:
             break;
     }
@@ -499,6 +520,9 @@ void FOKEP::Command3D6_Click() {
         case OsszesOutcome::Stop::BadFormat:
             desktop_.messageBox(kBadKeyFormat, platform::MsgIcon::Critical,
                                 platform::MsgButtons::Ok, kMessageTitle);
+            break;
+        case OsszesOutcome::Stop::TooLarge:
+            platform::refuseTooLarge(desktop_, out.tooLargePath);
             break;
         default:
             break;

@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString keyPath = folder.programFile(QStringLiteral("kulcs.txt"));
     const QString archivePath = folder.programFile(QStringLiteral("orbex.arh"));
     FUZZ_CHECK(!druvan::loadKeyLines(keyPath));
-    FUZZ_CHECK(!druvan::readArchive(archivePath));
+    QStringList weeks;
+    FUZZ_CHECK(druvan::readArchive(archivePath, weeks) == platform::FileRead::Failed);
 
     // The key: every line handed on is parsed once; the list keeps its first lines as read.
     std::vector<QString> handed;
@@ -61,12 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The archive: no empty week at its end; a week found is the first with that serial.
     fuzzsupport::writeFile(QStringLiteral("orbex.arh"), archiveBytes);
-    const std::optional<QStringList> weeks = druvan::readArchive(archivePath);
-    FUZZ_CHECK(weeks.has_value());
-    FUZZ_CHECK(weeks->isEmpty() || !weeks->last().isEmpty());
-    FUZZ_CHECK(weeks->size() <= archiveBytes.size());
-    for (qsizetype i = 0; i < weeks->size(); ++i) {
-        const QString& line = weeks->at(i);
+    FUZZ_CHECK(druvan::readArchive(archivePath, weeks) == platform::FileRead::Read);
+    FUZZ_CHECK(weeks.isEmpty() || !weeks.last().isEmpty());
+    FUZZ_CHECK(weeks.size() <= archiveBytes.size());
+    for (qsizetype i = 0; i < weeks.size(); ++i) {
+        const QString& line = weeks.at(i);
         const druvan::WeekDraws draws = druvan::weekDraws(line);
         FUZZ_CHECK((draws.machine & ~kNumberBits) == 0);
         FUZZ_CHECK((draws.hand & ~kNumberBits) == 0);
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const double serial = druvan::archiveSerial(line);
         if (i < 64 && std::abs(serial) < 1e15 &&
             serial == static_cast<double>(static_cast<long long>(serial))) {
-            const int found = druvan::findWeek(*weeks, static_cast<long long>(serial));
+            const int found = druvan::findWeek(weeks, static_cast<long long>(serial));
             FUZZ_CHECK(found >= 0 && found <= i);
         }
     }
@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The range run over a few of the weeks (the window runs it only over at least one): the
     // fast evaluation equals the plain one.
     druvan::RangeInput range;
-    range.weekLines = weeks->mid(0, 8);
+    range.weekLines = weeks.mid(0, 8);
     range.firstWeek = 1 + (steer >> 4);
     range.minimum = 4 + ((steer >> 1) & 3);
     range.anyLength = anyLength;

@@ -48,17 +48,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const platform::UserFolder& folder = fuzzsupport::freshFolder();
     const QString keyPath = folder.programFile(QStringLiteral("kulcs.txt"));
     const QString catPath = folder.programFile(QStringLiteral("ktippek.inf"));
-    FUZZ_CHECK(!tomvik::readKeyFile(keyPath));
+    FUZZ_CHECK(tomvik::readKeyFile(keyPath).state == tomvik::KeyFile::State::Failed);
     FUZZ_CHECK(!tomvik::loadCatalogue(catPath).counted);
     FUZZ_CHECK(tomvik::loadCatalogue(catPath).lines.isEmpty());
 
-    // The key: no empty line; each line's numbers read or refused, never beyond 16 bits.
+    // The key: within the limits or refused whole; no empty line; each line's numbers read or
+    // refused, never beyond 16 bits.
     fuzzsupport::writeFile(QStringLiteral("kulcs.txt"), keyBytes);
-    const std::optional<QStringList> key = tomvik::readKeyFile(keyPath);
-    FUZZ_CHECK(key.has_value());
+    const tomvik::KeyFile file = tomvik::readKeyFile(keyPath);
+    FUZZ_CHECK(file.state != tomvik::KeyFile::State::Failed);
+    FUZZ_CHECK(file.state == tomvik::KeyFile::State::Read || file.lines.isEmpty());
+    const QStringList* key = &file.lines;
     FUZZ_CHECK(key->size() <= keyBytes.size());
+    FUZZ_CHECK(key->size() <= tomvik::kMaxKeyLines);
     for (const QString& line : *key) {
         FUZZ_CHECK(!line.isEmpty());
+        FUZZ_CHECK(tomvik::numberCount(line) <= tomvik::kMaxKeyNumbers);
         FUZZ_CHECK(tomvik::numberCount(line) == (line.size() + 1) / 3);
         for (int j = 0; j <= tomvik::numberCount(line) + 1; ++j) {
             const std::optional<int> n = tomvik::numberAt(line, j);
@@ -77,8 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const QString savedPath = folder.programFile(QStringLiteral("mentett.txt"));
     FUZZ_CHECK(tomvik::writeKeyFile(savedPath, kept));
-    const std::optional<QStringList> back = tomvik::readKeyFile(savedPath);
-    FUZZ_CHECK(back.has_value());
+    const tomvik::KeyFile saved = tomvik::readKeyFile(savedPath);
+    FUZZ_CHECK(saved.state == tomvik::KeyFile::State::Read);
+    const QStringList* back = &saved.lines;
     FUZZ_CHECK(back->size() == kept.size());
     for (qsizetype i = 0; i < kept.size(); ++i) {
         FUZZ_CHECK(back->at(i) == fuzzsupport::throughCodePage(kept[i]));

@@ -1,6 +1,7 @@
 #include "optimiser/gyari.h"
 
 #include "optimiser/core/catalogue.h"
+#include "platform/core/userfile.h"
 
 #include <QFontDatabase>
 
@@ -83,14 +84,17 @@ void gyari::showCount() {
 }
 
 void gyari::Form_Load() {
-    const Catalogue catalogue = loadCatalogue(folder_.programFile(QStringLiteral("ktippek.inf")));
+    const QString path = folder_.programFile(QStringLiteral("ktippek.inf"));
+    const Catalogue catalogue = loadCatalogue(path);
     List1.addItems(catalogue.lines);
     List1.fitHorizontalExtentToItems();
     if (catalogue.counted) {
         showCount();
     }
     unreadable_ = catalogue.unreadable;
-    if (unreadable_) {
+    if (catalogue.tooLarge) {
+        platform::refuseTooLarge(desktop_, path);
+    } else if (unreadable_) {
         unreadableMessage();
     }
 }

@@ -288,11 +288,22 @@ void hibasak::Command3D23_Click() {
         return;
     }
     fileName_ = *chosen;
-    const auto lines = readKeyFile(*chosen);
-    if (!lines) {
+    // A key of the limits' size loads in a moment; the pointer says so while it does, and the
+    // window is drawn again where the dialog was, without letting a click in meanwhile.
+    app_.desktop().setBusy(true);
+    repaint();
+    const KeyFile key = readKeyFile(*chosen);
+    if (key.state != KeyFile::State::Read) {
+        app_.desktop().setBusy(false);
+        // The key loaded before stays, with everything that describes it.
+        if (key.state == KeyFile::State::BeyondLimits) {
+            app_.desktop().messageBox(beyondLimitsMessage(*chosen), platform::MsgIcon::Critical,
+                                      platform::MsgButtons::Ok, kTitle);
+        }
         return;
     }
-    List1.setItems(*lines);
+    List1.setItems(key.lines);
+    app_.desktop().setBusy(false);
     const NumberMarks marks = markNumbers(List1.items());
     hasznalt_ = marks.hasznalt;
     app_.szamdb = marks.szamdb;

@@ -95,7 +95,8 @@ Huzas readHuzassor(const QString& line) {
 bool readDrawRecords(const QString& path, QStringList& records) {
     records.clear();
     platform::TextReader reader;
-    if (!reader.open(path)) {
+    if (reader.openWithin(path, std::max(archiveFileLimit, drawFileLimit)) !=
+        platform::FileRead::Read) {
         return false;
     }
     do {
@@ -106,9 +107,13 @@ bool readDrawRecords(const QString& path, QStringList& records) {
     return true;
 }
 
-std::optional<WeekFile> readWeekFile(const QString& path) {
+std::optional<WeekFile> readWeekFile(const QString& path, bool* tooLarge) {
     platform::TextReader reader;
-    if (!reader.open(path)) {
+    const platform::FileRead opened = reader.openWithin(path, archiveFileLimit);
+    if (tooLarge != nullptr) {
+        *tooLarge = opened == platform::FileRead::TooLarge;
+    }
+    if (opened != platform::FileRead::Read) {
         return std::nullopt;
     }
     // No reader looks past a week's 46 characters: a longer line keeps only what can matter.

@@ -23,6 +23,12 @@ constexpr int huzassorLength = 25;
 // Start writes at most this many single draws, so that every serial keeps four digits.
 constexpr int maxSingleDraws = 9999;
 
+// The most bytes the readers of the draw files take, four times what the files hold: orbex.arh
+// and orbex.old hold at most 5000 weeks of 50 bytes (the quoted huzaspar and CR LF), orbex.txt
+// at most maxSingleDraws draws of 29 bytes. A larger file is no draw file of the suite.
+constexpr qint64 archiveFileLimit = 4LL * 5000 * (huzasparLength + 4);
+constexpr qint64 drawFileLimit = 4LL * maxSingleDraws * (huzassorLength + 4);
+
 // The draw kind `huzasfajta`, the index of the main window's option button.
 enum class Huzasfajta : int {
     Both = 0,     // "Mindkét húzás": machine draw, then hand draw of every week
@@ -78,7 +84,7 @@ int huzassorNumber(const QString& line, int i);
 // Every record of a draw file, one field read each, with the suite's loop rule: read first, test
 // the end after the record. So an existing empty file gives one empty record, a trailing empty
 // line one more, and a last line without its line end is read as usual. False (records left
-// empty) when the file cannot be opened.
+// empty) when the file cannot be opened, or is larger than a draw file can be (not read).
 bool readDrawRecords(const QString& path, QStringList& records);
 
 // --- reading the weeks of orbex.arh and orbex.old --------------------------------------------
@@ -93,8 +99,9 @@ struct WeekFile {
     QStringList weeks;
     std::vector<int> damagedLines;  // line numbers from 1, ascending
 };
-// nullopt when the file cannot be opened.
-std::optional<WeekFile> readWeekFile(const QString& path);
+// nullopt when the file cannot be opened, or when it is larger than archiveFileLimit: it is then
+// not read, and tooLarge says so.
+std::optional<WeekFile> readWeekFile(const QString& path, bool* tooLarge = nullptr);
 
 // --- the working draw file ------------------------------------------------------------------
 

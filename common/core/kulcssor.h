@@ -1,11 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <optional>
 #include <vector>
 
 namespace common {
+
+// The most bytes a reader of key files takes. The largest keys the suite writes are Tomvik's,
+// 30001 lines of 20 numbers (62 bytes a line, 1.9 MB); keys of seven numbers a line made
+// elsewhere may be longer, so the limit leaves room for a million and a half of those.
+constexpr qint64 keyFileLimit = 32LL * 1024 * 1024;
 
 // A key-file line: the numbers in ascending order, each as two digits and one blank
 // ("03 12 35 "). The caller passes the set in the order it wants written.

@@ -15,12 +15,15 @@ void markNumber(NumberMask& mask, int n) {
 
 }  // namespace
 
-std::optional<QStringList> readArchive(const QString& path) {
-    std::optional<common::WeekFile> file = common::readWeekFile(path);
+platform::FileRead readArchive(const QString& path, QStringList& lines) {
+    lines.clear();
+    bool tooLarge = false;
+    std::optional<common::WeekFile> file = common::readWeekFile(path, &tooLarge);
     if (!file) {
-        return std::nullopt;
+        return tooLarge ? platform::FileRead::TooLarge : platform::FileRead::Failed;
     }
-    return std::move(file->weeks);
+    lines = std::move(file->weeks);
+    return platform::FileRead::Read;
 }
 
 double archiveSerial(const QString& line) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "evaluation/core/keyline.h"
+#include "platform/core/userfile.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,8 +11,9 @@
 namespace druvan {
 
 // The weeks of the draw archive, as every reader of it takes them (common::readWeekFile).
-// nullopt when it cannot be opened.
-std::optional<QStringList> readArchive(const QString& path);
+// Failed when it cannot be opened, TooLarge (unread) beyond common::archiveFileLimit; lines are
+// then empty.
+platform::FileRead readArchive(const QString& path, QStringList& lines);
 
 // The serial of an archive line: the number at the start of its first four characters.
 double archiveSerial(const QString& line);

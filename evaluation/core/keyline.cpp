@@ -1,5 +1,6 @@
 #include "evaluation/core/keyline.h"
 
+#include "common/core/kulcssor.h"
 #include "platform/core/textfile.h"
 
 #include <bit>
@@ -95,10 +96,16 @@ ParsedKey parseKey(const QByteArray& keyBytes, bool anyLength) {
 
 std::optional<LoadedKey> loadKeyLines(const QString& path) {
     platform::TextReader reader;
-    if (!reader.open(path)) {
-        return std::nullopt;
-    }
     LoadedKey key;
+    switch (reader.openWithin(path, common::keyFileLimit)) {
+        case platform::FileRead::Failed:
+            return std::nullopt;
+        case platform::FileRead::TooLarge:
+            key.tooLarge = true;
+            return key;
+        case platform::FileRead::Read:
+            break;
+    }
     QString field;
     while (!reader.atEnd()) {
         field.clear();

@@ -91,10 +91,11 @@ ParsedKey parseKey(const QByteArray& keyBytes, bool anyLength);
 
 // The key lines as text for List1: the fields up to the file's end or its first empty field,
 // the first kMaxListedLines of them kept, all of them counted. nullopt when the file cannot
-// be opened.
+// be opened; TooLarge set (nothing read) beyond common::keyFileLimit.
 struct LoadedKey {
     QStringList lines;
     std::int64_t count = 0;
+    bool tooLarge = false;
 };
 std::optional<LoadedKey> loadKeyLines(const QString& path);
 

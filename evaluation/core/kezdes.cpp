@@ -1,5 +1,6 @@
 #include "evaluation/core/kezdes.h"
 
+#include "common/core/kulcssor.h"
 #include "common/core/numbers.h"
 #include "evaluation/core/archive.h"
 
@@ -44,31 +45,40 @@ KezdesOutcome kezdes(const KezdesInput& input, const std::function<void(int)>& o
         return out;
     }
 
-    const std::optional<QStringList> archive = readArchive(input.archivePath);
-    const int first = archive ? findWeek(*archive, choice.tol) : -1;
+    QStringList archive;
+    if (readArchive(input.archivePath, archive) == platform::FileRead::TooLarge) {
+        out.stop = KezdesOutcome::Stop::TooLarge;
+        out.tooLargePath = input.archivePath;
+        return out;
+    }
+    const int first = findWeek(archive, choice.tol);
     if (first < 0) {
         out.stop = KezdesOutcome::Stop::NoWeek;
         return out;
     }
     const long long wanted = choice.ig - choice.tol + 1;
-    const long long available = archive->size() - first;
+    const long long available = archive.size() - first;
     out.weeks = static_cast<int>(std::max(0LL, std::min(wanted, available)));
 
     RangeInput range;
-    range.weekLines = archive->mid(first, out.weeks);
+    range.weekLines = archive.mid(first, out.weeks);
     range.firstWeek = static_cast<int>(choice.tol);
     range.minimum = choice.minimum;
     range.anyLength = input.anyLength;
 
     if (out.weeks > 0) {
-        QFile keyFile(input.keyPath);
-        if (input.keyPath.isEmpty() || !keyFile.open(QIODevice::ReadOnly)) {
-            out.stop = KezdesOutcome::Stop::KeyNotOpened;
+        QByteArray keyBytes;
+        const platform::FileRead read =
+            input.keyPath.isEmpty()
+                ? platform::FileRead::Failed
+                : platform::readFileWithin(input.keyPath, common::keyFileLimit, keyBytes);
+        if (read != platform::FileRead::Read) {
+            out.stop = read == platform::FileRead::TooLarge ? KezdesOutcome::Stop::TooLarge
+                                                            : KezdesOutcome::Stop::KeyNotOpened;
+            out.tooLargePath = input.keyPath;
             out.text3 = common::szamszoveg(static_cast<double>(choice.tol));
             return out;
         }
-        const QByteArray keyBytes = keyFile.readAll();
-        keyFile.close();
         out.run = evaluateRange(keyBytes, range, onWeek);
         if (out.run.formatError) {
             out.stop = KezdesOutcome::Stop::BadFormat;

@@ -29,8 +29,10 @@ struct KezdesOutcome : RangeBoxes {
         NoWeek,        // no archive line carries tol: silent
         KeyNotOpened,  // "Hibás kulcs kijelölés !"
         BadFormat,     // "Hibás kulcsformátum !"
+        TooLarge,      // the archive or a key file is too large to be read: tooLargePath
     };
     Stop stop = Stop::Completed;
+    QString tooLargePath;
 
     // List3's entries, List1's items and the tally (the entries and items are those read
     // before a stop).

@@ -1,5 +1,6 @@
 #include "evaluation/core/osszes.h"
 
+#include "common/core/kulcssor.h"
 #include "common/core/numbers.h"
 #include "evaluation/core/archive.h"
 #include "evaluation/core/rangechoice.h"
@@ -55,25 +56,33 @@ OsszesOutcome osszes(const OsszesInput& input) {
         out.stop = OsszesOutcome::Stop::NotOneWeek;
         return out;
     }
-    const std::optional<QStringList> archive = readArchive(input.archivePath);
-    const int week = archive ? findWeek(*archive, choice.tol) : -1;
+    QStringList archive;
+    if (readArchive(input.archivePath, archive) == platform::FileRead::TooLarge) {
+        out.stop = OsszesOutcome::Stop::TooLarge;
+        out.tooLargePath = input.archivePath;
+        return out;
+    }
+    const int week = findWeek(archive, choice.tol);
     if (week < 0) {
         out.stop = OsszesOutcome::Stop::NoWeek;
         return out;
     }
-    const QString& line = archive->at(week);
+    const QString& line = archive.at(week);
     out.weekFound = true;
     out.label10 = drawsText(line);
     const WeekDraws draws = weekDraws(line);
 
     for (const ListedKeyFile& file : input.files) {
-        QFile keyFile(file.path);
-        if (!keyFile.open(QIODevice::ReadOnly)) {
-            out.stop = OsszesOutcome::Stop::KeyNotOpened;
+        QByteArray bytes;
+        const platform::FileRead read =
+            platform::readFileWithin(file.path, common::keyFileLimit, bytes);
+        if (read != platform::FileRead::Read) {
+            out.stop = read == platform::FileRead::TooLarge ? OsszesOutcome::Stop::TooLarge
+                                                            : OsszesOutcome::Stop::KeyNotOpened;
+            out.tooLargePath = file.path;
             out.label8 = file.path;
             return out;
         }
-        const QByteArray bytes = keyFile.readAll();
         bool formatError = false;
         const std::optional<FileBest> best =
             bestOfFile(bytes, draws.machine, draws.hand, formatError);

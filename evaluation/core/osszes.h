@@ -53,8 +53,10 @@ struct OsszesOutcome : RangeBoxes {
         NoWeek,        // no archive line carries tol: silent
         KeyNotOpened,  // "Hibás kulcs kijelölés !"
         BadFormat,     // "Hibás kulcsformátum !"
+        TooLarge,      // the archive or a key file is too large to be read: tooLargePath
     };
     Stop stop = Stop::Completed;
+    QString tooLargePath;
 
     // The week was found: Label10 shows its draws and the other result labels are emptied.
     bool weekFound = false;

@@ -11,9 +11,11 @@ namespace tomvik {
 Catalogue loadCatalogue(const QString& path) {
     Catalogue catalogue;
     platform::TextReader reader;
-    if (!reader.open(path)) {
+    const platform::FileRead opened = reader.openWithin(path, kCatalogueLimit);
+    if (opened != platform::FileRead::Read) {
         // Anything by that name counts: a folder called ktippek.inf cannot be read either.
         catalogue.unreadable = QFileInfo::exists(path);
+        catalogue.tooLarge = opened == platform::FileRead::TooLarge;
         return catalogue;
     }
     do {

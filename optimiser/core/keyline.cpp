@@ -2,6 +2,8 @@
 
 #include "platform/core/textfile.h"
 
+#include <QDir>
+
 namespace tomvik {
 
 NumberMarks markNumbers(const QStringList& lines) {
@@ -21,22 +23,42 @@ NumberMarks markNumbers(const QStringList& lines) {
     return marks;
 }
 
-std::optional<QStringList> readKeyFile(const QString& path) {
+KeyFile readKeyFile(const QString& path) {
+    KeyFile key;
     platform::TextReader reader;
-    if (!reader.open(path)) {
-        return std::nullopt;
+    switch (reader.openWithin(path, kKeyFileLimit)) {
+        case platform::FileRead::Failed:
+            return key;
+        case platform::FileRead::TooLarge:
+            key.state = KeyFile::State::BeyondLimits;
+            return key;
+        case platform::FileRead::Read:
+            break;
     }
-    QStringList lines;
     while (!reader.atEnd()) {
         QString field;
         if (!reader.readField(field)) {
             break;
         }
-        if (!field.isEmpty()) {
-            lines.append(field);
+        if (field.isEmpty()) {
+            continue;
         }
+        if (key.lines.size() == kMaxKeyLines || numberCount(field) > kMaxKeyNumbers) {
+            key.lines.clear();
+            key.state = KeyFile::State::BeyondLimits;
+            return key;
+        }
+        key.lines.append(field);
     }
-    return lines;
+    key.state = KeyFile::State::Read;
+    return key;
+}
+
+QString beyondLimitsMessage(const QString& path) {
+    return QStringLiteral("A(z) ") + QDir::toNativeSeparators(path) +
+           QStringLiteral(" kulcs nem tölthető be: legfeljebb ") + QString::number(kMaxKeyLines) +
+           QStringLiteral(" sora és soronként legfeljebb ") + QString::number(kMaxKeyNumbers) +
+           QStringLiteral(" száma lehet !");
 }
 
 bool writeKeyFile(const QString& path, const QStringList& lines) {

@@ -30,10 +30,27 @@ struct NumberMarks {
 };
 NumberMarks markNumbers(const QStringList& lines);
 
+// The limits of a key: the rows and the number columns of kulcstabla.
+inline constexpr int kMaxKeyLines = 30001;
+inline constexpr int kMaxKeyNumbers = 20;
+// A key within the limits takes at most 62 bytes a line (20 numbers, CR LF); the file may hold
+// some more (quotes, commas, blank lines), but not four times as much.
+inline constexpr qint64 kKeyFileLimit = 4LL * kMaxKeyLines * (3 * kMaxKeyNumbers + 2);
+
 // Reads a key file: one item per field (leading blanks skipped, a field ends at a comma or at
 // the end of the line, enclosing quotes removed). Empty fields are no key lines and are left
-// out. nullopt when the file cannot be opened.
-std::optional<QStringList> readKeyFile(const QString& path);
+// out. Failed when the file cannot be opened; BeyondLimits (lines empty) for more than
+// kMaxKeyLines lines or a line of more than kMaxKeyNumbers numbers, and for a file larger than
+// kKeyFileLimit, which is not read.
+struct KeyFile {
+    enum class State { Read, Failed, BeyondLimits };
+    State state = State::Failed;
+    QStringList lines;
+};
+KeyFile readKeyFile(const QString& path);
+
+// The refusal of a key beyond the limits, naming the file and the limits.
+QString beyondLimitsMessage(const QString& path);
 
 // Writes the lines as plain CR LF lines through a temporary file that replaces the target only
 // when complete. False on any failure; the old file then stays as it was.

@@ -110,6 +110,14 @@ bool TextReader::open(const QString& path, qint64 maxBytes) {
     return open_;
 }
 
+FileRead TextReader::openWithin(const QString& path, qint64 limit) {
+    pos_ = 0;
+    const FileRead result = readFileWithin(path, limit, data_);
+    data_ = untilEndOfFileMark(std::move(data_));
+    open_ = result == FileRead::Read;
+    return result;
+}
+
 TextReader TextReader::fromBytes(const QByteArray& bytes) {
     TextReader reader;
     reader.data_ = untilEndOfFileMark(bytes);

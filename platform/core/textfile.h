@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/core/userfile.h"
+
 #include <memory>
 
 namespace platform {
@@ -32,6 +34,8 @@ class TextReader {
 
     bool open(const QString& path, qint64 maxBytes = -1);
     bool isOpen() const { return open_; }
+    // A file of the user's, refused unread when it holds more than limit bytes.
+    FileRead openWithin(const QString& path, qint64 limit);
 
     bool readField(QString& target);
     bool readLine(QString& target);

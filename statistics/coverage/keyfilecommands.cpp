@@ -3,6 +3,7 @@
 #include "controls/form.h"
 #include "controls/listbox.h"
 #include "platform/core/desktop.h"
+#include "platform/core/userfile.h"
 #include "statistics/app/orbex.h"
 #include "statistics/coverage/core/keyfile.h"
 
@@ -56,6 +57,11 @@ void KeyFileCommands::append(const std::vector<int>& numbers) {
     if (numbers.empty()) {
         return;
     }
+    // An append rewrites the whole file: a huge one is left as it is.
+    if (keyFileTooLarge(path())) {
+        platform::refuseTooLarge(app_.desktop(), path());
+        return;
+    }
     written(appendKeyLine(path(), numbers));
 }
 
@@ -76,8 +82,17 @@ void KeyFileCommands::saveFailed() {
                               platform::MsgButtons::Ok, kTitle);
 }
 
+std::optional<QStringList> KeyFileCommands::readFields() {
+    bool tooLarge = false;
+    std::optional<QStringList> fields = readKeyFields(path(), &tooLarge);
+    if (tooLarge) {
+        platform::refuseTooLarge(app_.desktop(), path());
+    }
+    return fields;
+}
+
 void KeyFileCommands::count() {
-    const std::optional<QStringList> fields = readKeyFields(path());
+    const std::optional<QStringList> fields = readFields();
     if (!fields) {
         return;
     }
@@ -87,7 +102,7 @@ void KeyFileCommands::count() {
 }
 
 void KeyFileCommands::show() {
-    const std::optional<QStringList> fields = readKeyFields(path());
+    const std::optional<QStringList> fields = readFields();
     if (!fields) {
         return;
     }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace controls {
@@ -42,6 +44,8 @@ class KeyFileCommands {
     void viewerDblClick();
 
   private:
+    // The key file's fields; a file too large to be one is refused, naming it.
+    std::optional<QStringList> readFields();
     QString path() const;
     // The file's name as it stands on disk, for the messages.
     QString diskName() const;

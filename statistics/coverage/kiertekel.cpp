@@ -8,6 +8,7 @@
 #include "controls/twips.h"
 #include "platform/core/desktop.h"
 #include "platform/core/files.h"
+#include "platform/core/userfile.h"
 #include "statistics/app/core/listfile.h"
 #include "statistics/app/orbex.h"
 #include "statistics/app/pictures.h"
@@ -598,7 +599,11 @@ void kiertekel::Command3D18_Click() {
     if (!path) {
         return;
     }
-    const std::optional<QStringList> fields = readListFile(*path);
+    bool tooLarge = false;
+    const std::optional<QStringList> fields = readListFile(*path, &tooLarge);
+    if (tooLarge) {
+        platform::refuseTooLarge(app_.desktop(), *path);
+    }
     if (!fields) {
         return;
     }
@@ -628,7 +633,11 @@ void kiertekel::Command3D6_Click() {
     if (!path) {
         return;
     }
-    const std::optional<QStringList> fields = readKeyFields(*path);
+    bool tooLarge = false;
+    const std::optional<QStringList> fields = readKeyFields(*path, &tooLarge);
+    if (tooLarge) {
+        platform::refuseTooLarge(app_.desktop(), *path);
+    }
     if (!fields) {
         return;
     }

@@ -9,6 +9,7 @@
 #include "controls/fitfont.h"
 #include "controls/twips.h"
 #include "platform/core/desktop.h"
+#include "platform/core/userfile.h"
 #include "statistics/app/orbex.h"
 #include "statistics/main/core/archive.h"
 #include "statistics/main/core/frequency.h"
@@ -352,7 +353,12 @@ void kenosta::statstart_Click() {
     }
     platform::Desktop& desktop = app_.desktop();
     const platform::UserFolder& folder = app_.folder();
-    const std::optional<common::WeekFile> selection = readSelection(folder);
+    bool tooLarge = false;
+    const std::optional<common::WeekFile> selection = readSelection(folder, &tooLarge);
+    if (tooLarge) {
+        platform::refuseTooLarge(desktop, folder.programFile(QStringLiteral("orbex.old")));
+        return;
+    }
     if (!selection) {
         desktop.messageBox(QStringLiteral("Először a *Rögzítés* menüpontot válassza !"),
                            platform::MsgIcon::Critical, platform::MsgButtons::Ok, kOrbexTitle);
@@ -373,10 +379,16 @@ void kenosta::statstart_Click() {
     }
 
     common::nyeroszam& winning = app_.form<common::nyeroszam>();
-    if (const std::optional<QString> note = readNote(folder)) {
+    bool noteTooLarge = false;
+    if (const std::optional<QString> note = readNote(folder, &noteTooLarge)) {
         winning.Text1.setText(*note);
         winning.resetTextChanged();
         noteRestored_ = true;
+    } else if (noteTooLarge) {
+        // Start goes on without the note; the file stays as it is.
+        desktop.setBusy(false);
+        platform::refuseTooLarge(desktop, folder.programFile(QStringLiteral("elozo7.txt")));
+        desktop.setBusy(true);
     }
 
     const StartLists lists = readWorkingFile(folder, app_);

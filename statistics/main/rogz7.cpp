@@ -3,6 +3,7 @@
 #include "common/core/numbers.h"
 #include "controls/twips.h"
 #include "platform/core/desktop.h"
+#include "platform/core/userfile.h"
 #include "statistics/app/orbex.h"
 
 #include <QClipboard>
@@ -163,6 +164,9 @@ void rogz7::Form_Load() {
 
     if (archiveState_ == ArchiveContents::State::Unreadable) {
         critical(unreadableArchiveMessage());
+    } else if (archiveState_ == ArchiveContents::State::TooLarge) {
+        platform::refuseTooLarge(desktop, app_.folder().programFile(QStringLiteral("orbex.arh")));
+        Text2.setFocus();
     }
     if (!contents.damagedLines.empty()) {
         reportDamagedWeeks(desktop, app_.folder().programFile(QStringLiteral("orbex.arh")),
@@ -441,6 +445,11 @@ void rogz7::Command3D4_Click() {
     if (archiveState_ == ArchiveContents::State::Unreadable) {
         // An empty grid must never replace a history that could not be read.
         refusal = unreadableArchiveMessage();
+    } else if (archiveState_ == ArchiveContents::State::TooLarge) {
+        desktop.setBusy(false);
+        platform::refuseTooLarge(desktop, app_.folder().programFile(QStringLiteral("orbex.arh")));
+        Text2.setFocus();
+        return;
     } else if (tooManyWeeks_) {
         refusal = QStringLiteral("Az archívum több mint 5000 hetet tartalmaz !");
     } else {

@@ -244,8 +244,11 @@ triad::triad(Orbex& app) : app_(app) {
 void triad::Form_Load() {
     // The picks outlive the window: a fresh load shows the ones the searches work with.
     showPicks();
+    // The file holds one number.
+    constexpr qint64 kTriadmLimit = 4096;
     platform::TextReader reader;
-    if (!reader.open(app_.folder().programFile(kTriadmName))) {
+    if (reader.openWithin(app_.folder().programFile(kTriadmName), kTriadmLimit) !=
+        platform::FileRead::Read) {
         Text7.setText(QStringLiteral("3"));
         return;
     }

@@ -1,11 +1,13 @@
 #include "controls/listbox.h"
 
 #include "tests/support/core/eventloop.h"
+#include "tests/support/hugefile.h"
 #include "tests/support/keyboard.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -405,3 +407,23 @@ TEST(ListBox, KeepsItemsWholeByASmallerFont) {
 }
 
 }  // namespace
+
+// A row lays out only what it can show: an item of many megabytes costs no more memory than
+// one that fills the row, and its visible start is drawn as usual.
+TEST(ListBoxRows, AHugeItemIsCutToWhatTheRowShows) {
+    controls::ListBox list;
+    list.resize(200, 100);
+    const QString huge = QStringLiteral("01 02 03 ") + QString(16 * 1024 * 1024, u'x');
+    list.setItems({huge, QStringLiteral("04 05 06 ")});
+    const int plain = list.sizeHintForRow(1);
+    int hugeRow = 0;
+    QImage picture;
+    const double peak = testsupport::peakMegabytesDuring([&] {
+        hugeRow = list.sizeHintForRow(0);
+        picture = list.grab().toImage();
+    });
+    EXPECT_LT(peak, testsupport::kHugeFileMegabytes);
+    EXPECT_EQ(hugeRow, plain);
+    EXPECT_EQ(list.item(0), huge) << "the item itself stays whole";
+    EXPECT_FALSE(picture.isNull());
+}

@@ -3,8 +3,10 @@
 
 #include "common/nyeroszam.h"
 #include "controls/twips.h"
+#include "platform/core/userfile.h"
 #include "tests/evaluation/fixtures.h"
 #include "tests/support/core/tempprogramfolder.h"
+#include "tests/support/hugefile.h"
 #include "tests/support/scripteddesktop.h"
 
 #include <QApplication>
@@ -540,4 +542,57 @@ TEST_F(Fokep, ListDoubleClickBeforeOsszesDoesNothing) {
     EXPECT_EQ(w.List1.count(), 0);
     EXPECT_EQ(w.List7.count(), 0);
     EXPECT_EQ(w.Label10.caption(), " 01 02 03 04 05 06 07 *  08 09 10 11 12 13 14");
+}
+
+// A file far beyond what its format holds is refused unread, naming it, and what was shown
+// before stays.
+TEST_F(Fokep, HugeArchiveIsRefusedAtStart) {
+    ASSERT_TRUE(testsupport::makeHugeFile(folder.path("orbex.arh")));
+    const double peak = testsupport::peakMegabytesDuring([this] { load(); });
+    EXPECT_LT(peak, testsupport::kHugeFileMegabytes);
+    EXPECT_FALSE(loaded);
+    ASSERT_EQ(desktop.messages().size(), 1u);
+    EXPECT_EQ(desktop.messages()[0].text, platform::tooLargeMessage(folder.path("orbex.arh")));
+    EXPECT_EQ(desktop.messages()[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(desktop.messages()[0].title, "Kesmar-Soft/2010");
+    EXPECT_TRUE(desktop.endCalled());
+}
+
+TEST_F(Fokep, HugeFilesAreRefusedWhileItRuns) {
+    writeArchive(twelveWeeks());
+    FOKEP& w = load();
+    folder.writeLines("kicsi.txt", {kSeven});
+    desktop.answerOpen(folder.path("kicsi.txt"));
+    w.Command3D3_Click();
+    const QString huge = folder.path("nagy.txt");
+    ASSERT_TRUE(testsupport::makeHugeFile(huge));
+    ASSERT_TRUE(testsupport::makeHugeFile(folder.path("filenev.txt")));
+
+    const double peak = testsupport::peakMegabytesDuring([&] {
+        // The remembered path, then the chosen key.
+        desktop.answerOpen(huge);
+        w.Command3D3_Click();
+        EXPECT_EQ(w.List1.items(), QStringList{kSeven});
+        EXPECT_EQ(w.Label2.caption(), " 1");
+        // "Kezdés" on the huge key, then "Kezdés" and "Összes" on a huge archive.
+        w.Text3.setText("1");
+        w.Command3D1_Click();
+        ASSERT_TRUE(testsupport::makeHugeFile(folder.path("orbex.arh")));
+        w.Label8.setCaption(folder.path("kicsi.txt"));
+        w.Command3D1_Click();
+        w.Text2.setText("1");
+        w.Text3.setText("1");
+        w.Command3D6_Click();
+    });
+    EXPECT_LT(peak, testsupport::kHugeFileMegabytes);
+    const QString arh = folder.path("orbex.arh");
+    EXPECT_EQ(messages(),
+              (QStringList{platform::tooLargeMessage(folder.path("filenev.txt")),
+                           platform::tooLargeMessage(huge), platform::tooLargeMessage(huge),
+                           platform::tooLargeMessage(arh), platform::tooLargeMessage(arh)}));
+    for (const auto& message : desktop.messages()) {
+        EXPECT_EQ(message.icon, MsgIcon::Critical);
+        EXPECT_EQ(message.title, "Kesmar-Soft/2010");
+    }
+    EXPECT_FALSE(desktop.isBusy());
 }

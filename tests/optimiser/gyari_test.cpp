@@ -2,14 +2,17 @@
 #include "optimiser/core/catalogue.h"
 #include "optimiser/hibasak.h"
 #include "optimiser/tomvikapp.h"
+#include "platform/core/userfile.h"
 #include "tests/support/core/fulldisk.h"
 #include "tests/support/core/tempprogramfolder.h"
+#include "tests/support/hugefile.h"
 #include "tests/support/scripteddesktop.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QScrollBar>
 
@@ -229,6 +232,23 @@ TEST_F(GyariTest, AnUnreadableCatalogueIsSaidAndLeftAlone) {
 
     // Read again, the catalogue is whole.
     EXPECT_EQ(open()->List1.items(), QStringList({"9 07ABCD a régi sor"}));
+}
+
+// A huge file by that name is refused unread, and "Kilép" leaves it as it is.
+TEST_F(GyariTest, AHugeCatalogueIsRefusedUnreadAndLeftAlone) {
+    const QString path = temp.path("ktippek.inf");
+    ASSERT_TRUE(testsupport::makeHugeFile(path));
+    std::unique_ptr<gyari> g;
+    const double peak = testsupport::peakMegabytesDuring([&] { g = open(); });
+    EXPECT_LT(peak, testsupport::kHugeFileMegabytes);
+    ASSERT_EQ(desktop.messages().size(), 1U);
+    EXPECT_EQ(desktop.messages()[0].text, platform::tooLargeMessage(path));
+    EXPECT_EQ(desktop.messages()[0].icon, platform::MsgIcon::Critical);
+    EXPECT_EQ(desktop.messages()[0].title, "Kesmar-Soft/2010");
+    EXPECT_EQ(g->List1.count(), 0);
+    g->show();
+    g->kilép_click();
+    EXPECT_EQ(QFileInfo(path).size(), qint64{1} << 30);
 }
 
 TEST_F(GyariTest, OpenedModallyFromTheMainWindow) {

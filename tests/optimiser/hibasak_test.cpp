@@ -5,6 +5,7 @@
 #include "tests/support/core/drawfiles.h"
 #include "tests/support/core/fulldisk.h"
 #include "tests/support/core/tempprogramfolder.h"
+#include "tests/support/hugefile.h"
 #include "tests/support/scripteddesktop.h"
 
 #include <gtest/gtest.h>
@@ -211,15 +212,63 @@ TEST_F(HibasakTest, KeysThatLoseEveryLineOrNone) {
     EXPECT_EQ(w.List1.count(), 2);
 }
 
-TEST_F(HibasakTest, KeysBeyondTheLimitsRun) {
-    QString longLine;
-    for (int v = 1; v <= 25; ++v) {
-        longLine += QStringLiteral("%1 ").arg(v, 2, 10, QLatin1Char('0'));
+// A key beyond the limits of the key store is refused whole, naming the file and the limits;
+// the key loaded before stays with everything that describes it.
+TEST_F(HibasakTest, KeysBeyondTheLimitsAreRefused) {
+    QString twenty;
+    for (int v = 1; v <= 20; ++v) {
+        twenty += QStringLiteral("%1 ").arg(v, 2, 10, QLatin1Char('0'));
     }
-    load({longLine, "01 02 03 150 ", "01 02 04 "});
-    misses(1);
-    w.Command3D4_Click();
-    EXPECT_EQ(w.Label1.caption(), QString::number(w.List1.count()));
+    const QStringList limitLines(kMaxKeyLines, QStringLiteral("01 02 03 "));
+    const struct {
+        const char* name;
+        QStringList lines;
+        bool refused;
+    } cases[] = {
+        {"twenty numbers", {twenty, "01 02 03 150 "}, false},
+        {"twenty-one numbers", {twenty + "21 ", "01 02 03 "}, true},
+        {"twenty-one without the last blank", {"01 02 03 ", twenty + "21"}, true},
+        {"30001 lines", limitLines, false},
+        {"30002 lines", limitLines + QStringList{"04 05 06 "}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        load(kFour);
+        misses(1);
+        w.Command3D4_Click();
+        desktop.clearCalls();
+        load(c.lines, "limit.txt");
+        if (c.refused) {
+            ASSERT_EQ(desktop.messages().size(), 1u);
+            EXPECT_EQ(desktop.messages()[0].text, beyondLimitsMessage(temp.path("limit.txt")));
+            EXPECT_TRUE(desktop.messages()[0].text.contains("30001"));
+            EXPECT_TRUE(desktop.messages()[0].text.contains("20"));
+            EXPECT_EQ(desktop.messages()[0].icon, platform::MsgIcon::Critical);
+            EXPECT_EQ(desktop.messages()[0].title, "Kesmar-Soft/2010");
+            EXPECT_EQ(w.List1.items(), QStringList({"02 03 04 "}));
+            EXPECT_EQ(w.Label6.caption(), "4");
+            EXPECT_EQ(w.Label7.caption(), "3");
+            EXPECT_EQ(app.szamdb, 4);
+        } else {
+            EXPECT_TRUE(desktop.messages().empty());
+            EXPECT_EQ(w.List1.count(), c.lines.size());
+        }
+        // The pointer shows the load and is normal after it.
+        const auto busy = desktop.calls(Kind::SetBusy);
+        ASSERT_FALSE(busy.empty());
+        EXPECT_TRUE(busy.front().busy);
+        EXPECT_FALSE(desktop.isBusy());
+    }
+}
+
+TEST_F(HibasakTest, AHugeKeyFileIsRefusedUnread) {
+    load(kFour);
+    ASSERT_TRUE(testsupport::makeHugeFile(temp.path("nagy.txt")));
+    const double peak = testsupport::peakMegabytesDuring([this] { loadFile("nagy.txt"); });
+    EXPECT_LT(peak, testsupport::kHugeFileMegabytes);
+    ASSERT_EQ(desktop.messages().size(), 1u);
+    EXPECT_EQ(desktop.messages()[0].text, beyondLimitsMessage(temp.path("nagy.txt")));
+    EXPECT_EQ(w.List1.items(), kFour);
 }
 
 TEST_F(HibasakTest, StopKeepsTheLineUnderTest) {

@@ -1,5 +1,6 @@
 #include "statistics/app/core/listfile.h"
 
+#include "common/core/kulcssor.h"
 #include "common/core/numbers.h"
 #include "platform/core/files.h"
 #include "platform/core/textfile.h"
@@ -19,9 +20,13 @@ bool writeListFile(const platform::UserFolder& folder, int n, const QStringList&
     return platform::writePlainLines(path, items, platform::Attributes::Reset);
 }
 
-std::optional<QStringList> readListFile(const QString& path) {
+std::optional<QStringList> readListFile(const QString& path, bool* tooLarge) {
     platform::TextReader reader;
-    if (!reader.open(path)) {
+    const platform::FileRead opened = reader.openWithin(path, common::keyFileLimit);
+    if (tooLarge != nullptr) {
+        *tooLarge = opened == platform::FileRead::TooLarge;
+    }
+    if (opened != platform::FileRead::Read) {
         return std::nullopt;
     }
     QStringList fields;

@@ -27,8 +27,9 @@ bool writeListFile(const platform::UserFolder& folder, int n, const QStringList&
                    QString& path);
 
 // Reads a list file back for the lower list of the evaluation window: every field, in file
-// order, up to the first read that fails. nullopt when the file cannot be opened.
-std::optional<QStringList> readListFile(const QString& path);
+// order, up to the first read that fails. nullopt when the file cannot be opened, or when it is
+// larger than a key file can be (common::keyFileLimit: not read; tooLarge says so).
+std::optional<QStringList> readListFile(const QString& path, bool* tooLarge = nullptr);
 
 // The report of a save; both texts name the file as it stands on disk, with the platform's
 // separators.

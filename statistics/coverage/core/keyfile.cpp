@@ -5,6 +5,8 @@
 #include "platform/core/files.h"
 #include "platform/core/textfile.h"
 
+#include <QFileInfo>
+
 #include <array>
 #include <cmath>
 
@@ -23,9 +25,13 @@ bool appendKeyLine(const QString& path, const std::vector<int>& numbers) {
     return writer.commit();
 }
 
-std::optional<QStringList> readKeyFields(const QString& path) {
+std::optional<QStringList> readKeyFields(const QString& path, bool* tooLarge) {
     platform::TextReader reader;
-    if (!reader.open(path)) {
+    const platform::FileRead opened = reader.openWithin(path, common::keyFileLimit);
+    if (tooLarge != nullptr) {
+        *tooLarge = opened == platform::FileRead::TooLarge;
+    }
+    if (opened != platform::FileRead::Read) {
         return std::nullopt;
     }
     QStringList fields;
@@ -35,6 +41,10 @@ std::optional<QStringList> readKeyFields(const QString& path) {
         fields.append(field);
     }
     return fields;
+}
+
+bool keyFileTooLarge(const QString& path) {
+    return QFileInfo(path).size() > common::keyFileLimit;
 }
 
 bool rewriteKeyFile(const QString& path, const QStringList& lines) {

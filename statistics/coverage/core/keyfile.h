@@ -28,8 +28,11 @@ std::vector<int> flaggedNumbers(const Flags& flags) {
 bool createKeyFile(const QString& path, const std::vector<int>& numbers);
 // "Bővít": one line added at the end; a missing file is created.
 bool appendKeyLine(const QString& path, const std::vector<int>& numbers);
-// Every field of the file in file order; nullopt when it cannot be opened.
-std::optional<QStringList> readKeyFields(const QString& path);
+// Every field of the file in file order; nullopt when it cannot be opened, or when it is larger
+// than a key file can be (common::keyFileLimit: not read; tooLarge says so).
+std::optional<QStringList> readKeyFields(const QString& path, bool* tooLarge = nullptr);
+// True for a file larger than a key file can be, to which nothing is added.
+bool keyFileTooLarge(const QString& path);
 // The file rewritten with the lines given (an empty list leaves an empty file).
 bool rewriteKeyFile(const QString& path, const QStringList& lines);
 

@@ -51,9 +51,11 @@ ArchiveContents readArchive(const QString& path) {
     if (!QFileInfo::exists(path)) {
         return contents;
     }
-    const std::optional<common::WeekFile> file = common::readWeekFile(path);
+    bool tooLarge = false;
+    const std::optional<common::WeekFile> file = common::readWeekFile(path, &tooLarge);
     if (!file) {
-        contents.state = ArchiveContents::State::Unreadable;
+        contents.state =
+            tooLarge ? ArchiveContents::State::TooLarge : ArchiveContents::State::Unreadable;
         return contents;
     }
     contents.state = ArchiveContents::State::Loaded;
@@ -73,8 +75,8 @@ ArchiveContents readArchive(const QString& path) {
     return contents;
 }
 
-std::optional<int> countRecords(const QString& path) {
-    const std::optional<common::WeekFile> file = common::readWeekFile(path);
+std::optional<int> countRecords(const QString& path, bool* tooLarge) {
+    const std::optional<common::WeekFile> file = common::readWeekFile(path, tooLarge);
     if (!file) {
         return std::nullopt;
     }

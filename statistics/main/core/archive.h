@@ -29,6 +29,7 @@ struct ArchiveContents {
         Missing,     // no orbex.arh: the first use
         Loaded,      // read to its end
         Unreadable,  // it exists but cannot be opened or read
+        TooLarge,    // far larger than an archive can be: refused unread
     };
     State state = State::Missing;
     // The first archiveWeeks records as cell texts: ertek of each number's three characters,
@@ -46,8 +47,8 @@ struct ArchiveContents {
 ArchiveContents readArchive(const QString& path);
 
 // The weeks of a week file (common::readWeekFile; 0 for an empty file); nullopt when the file
-// cannot be opened.
-std::optional<int> countRecords(const QString& path);
+// cannot be opened or is larger than an archive can be (tooLarge then says so).
+std::optional<int> countRecords(const QString& path, bool* tooLarge = nullptr);
 
 // The message that names the damaged lines of a week file: "A(z) <path> file 20. sora sérült !";
 // several lines are listed ("20., 31. sora"), the first ten of them.

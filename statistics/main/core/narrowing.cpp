@@ -4,7 +4,10 @@
 #include "common/core/numbers.h"
 #include "platform/core/desktop.h"
 #include "platform/core/textfile.h"
+#include "platform/core/userfile.h"
 #include "statistics/main/core/archive.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -71,8 +74,12 @@ WriteResult writeChosen(const platform::UserFolder& folder,
 
 void narrowRange(const platform::UserFolder& folder, platform::Desktop& desktop,
                  const std::function<std::optional<std::pair<int, int>>(int records)>& choose) {
-    const std::optional<int> records = countRecords(archivePath(folder));
+    bool tooLarge = false;
+    const std::optional<int> records = countRecords(archivePath(folder), &tooLarge);
     if (!records) {
+        if (tooLarge) {
+            platform::refuseTooLarge(desktop, archivePath(folder));
+        }
         return;
     }
     const auto range = choose(*records);
@@ -105,6 +112,11 @@ std::optional<NarrowingAnswer> readNarrowingAnswer(const QString& answer, int lo
 void narrowTeljes(const platform::UserFolder& folder, platform::Desktop& desktop) {
     const QString arh = archivePath(folder);
     if (!platform::fileExists(arh)) {
+        return;
+    }
+    // A copy of a file larger than an archive can be would cost its size on the disk.
+    if (QFileInfo(arh).size() > common::archiveFileLimit) {
+        platform::refuseTooLarge(desktop, arh);
         return;
     }
     const QString old = selectionPath(folder);

@@ -1,5 +1,6 @@
 #include "statistics/main/core/start.h"
 
+#include "common/core/draws.h"
 #include "common/core/numbers.h"
 #include "platform/core/files.h"
 #include "platform/core/textfile.h"
@@ -21,6 +22,14 @@ void assignInt16(int& target, double value) {
     common::toInt16(value, target);
 }
 
+bool openOrRefuse(platform::TextReader& reader, const QString& path, qint64 limit, bool* tooLarge) {
+    const platform::FileRead opened = reader.openWithin(path, limit);
+    if (tooLarge != nullptr) {
+        *tooLarge = opened == platform::FileRead::TooLarge;
+    }
+    return opened == platform::FileRead::Read;
+}
+
 int floorDiv(int n, int d) {
     return static_cast<int>(std::floor(static_cast<double>(n) / d));
 }
@@ -31,9 +40,9 @@ QString twoDigits(int n) {
 
 }  // namespace
 
-std::optional<common::WeekFile> readSelection(const platform::UserFolder& folder) {
+std::optional<common::WeekFile> readSelection(const platform::UserFolder& folder, bool* tooLarge) {
     std::optional<common::WeekFile> selection =
-        common::readWeekFile(folder.programFile(QStringLiteral("orbex.old")));
+        common::readWeekFile(folder.programFile(QStringLiteral("orbex.old")), tooLarge);
     // A file without a single week is no selection either.
     if (selection && selection->weeks.isEmpty()) {
         return std::nullopt;
@@ -64,7 +73,8 @@ StartLists readWorkingFile(const platform::UserFolder& folder, ProgramTables& ta
 
     StartLists lists;
     platform::TextReader reader;
-    if (reader.open(folder.programFile(QStringLiteral("orbex.txt")))) {
+    if (openOrRefuse(reader, folder.programFile(QStringLiteral("orbex.txt")), common::drawFileLimit,
+                     nullptr)) {
         QString line;
         int n = 0;
         do {
@@ -156,9 +166,12 @@ StartLists readWorkingFile(const platform::UserFolder& folder, ProgramTables& ta
     return lists;
 }
 
-std::optional<QString> readNote(const platform::UserFolder& folder) {
+std::optional<QString> readNote(const platform::UserFolder& folder, bool* tooLarge) {
+    // The note is one line of a text box.
+    constexpr qint64 kNoteLimit = 64 * 1024;
     platform::TextReader reader;
-    if (!reader.open(folder.programFile(QStringLiteral("elozo7.txt")))) {
+    if (!openOrRefuse(reader, folder.programFile(QStringLiteral("elozo7.txt")), kNoteLimit,
+                      tooLarge)) {
         return std::nullopt;
     }
     QString note;

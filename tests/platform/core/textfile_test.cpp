@@ -350,3 +350,37 @@ TEST_F(SafeRewrite, MissingFolderIsReported) {
 }
 
 }  // namespace
+
+// A user file is read up to its format's limit and refused beyond it, a plain file by its size
+// and anything else (a device that never ends) by the byte after the limit.
+TEST(FileWithin, RefusesWhatPassesTheLimit) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("f.txt");
+    QByteArray bytes;
+    EXPECT_EQ(platform::readFileWithin(path, 10, bytes), platform::FileRead::Failed);
+    const struct {
+        qsizetype size;
+        platform::FileRead expected;
+    } cases[] = {{0, platform::FileRead::Read},
+                 {10, platform::FileRead::Read},
+                 {11, platform::FileRead::TooLarge}};
+    for (const auto& c : cases) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(c.size, 'x'));
+        file.close();
+        bytes = "old";
+        EXPECT_EQ(platform::readFileWithin(path, 10, bytes), c.expected) << c.size;
+        EXPECT_EQ(bytes,
+                  c.expected == platform::FileRead::Read ? QByteArray(c.size, 'x') : QByteArray());
+    }
+    EXPECT_EQ(platform::readFileWithin("/dev/zero", 10, bytes), platform::FileRead::TooLarge);
+
+    platform::TextReader reader;
+    EXPECT_EQ(reader.openWithin(path, 10), platform::FileRead::TooLarge);
+    EXPECT_FALSE(reader.isOpen());
+    EXPECT_EQ(reader.openWithin(path, 11), platform::FileRead::Read);
+    QString line;
+    EXPECT_TRUE(reader.readLine(line));
+    EXPECT_EQ(line, QString(11, 'x'));
+}
