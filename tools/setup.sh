@@ -5,8 +5,8 @@ set -e
 # server, drive them with real input and look at their windows; qt6-translations-l10n: Qt's
 # own dialog texts in Hungarian; dpkg-dev and file: make package finds the libraries the
 # programs need; lintian and appstream: the package test checks the package and its AppStream
-# metainfo with them.
-packages="cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xdotool libxcb1-dev qt6-translations-l10n dpkg-dev file lintian appstream"
+# metainfo with them; clang-format: a test checks that the sources are formatted.
+packages="cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xdotool libxcb1-dev qt6-translations-l10n dpkg-dev file lintian appstream clang-format"
 # --fuzz: also clang with its fuzzer and sanitizer runtimes, for `make fuzz` only; the tests
 # replay the fuzz corpora with g++ and need neither.
 if [ "$1" = "--fuzz" ]; then
