@@ -7,7 +7,7 @@
 #include "optimiser/core/keyrows.h"
 #include "optimiser/core/run.h"
 #include "platform/core/cp1250.h"
-#include "tests/optimiser/recordinghost.h"
+#include "tests/optimiser/core/recordinghost.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "optimiser/hibasak.h"
 #include "optimiser/core/keyline.h"
 #include "optimiser/tomvikapp.h"
-#include "recordinghost.h"
+#include "tests/optimiser/core/recordinghost.h"
 #include "tests/support/core/drawfiles.h"
 #include "tests/support/core/fulldisk.h"
 #include "tests/support/core/tempprogramfolder.h"

@@ -1,6 +1,6 @@
 #include "optimiser/core/keyline.h"
 #include "optimiser/core/run.h"
-#include "recordinghost.h"
+#include "tests/optimiser/core/recordinghost.h"
 
 #include <gtest/gtest.h>
 
