@@ -118,7 +118,7 @@ void rogz7::connectHandlers() {
     connect(&Command3D4, &controls::Button3D::Click, this, &rogz7::Command3D4_Click);
     connect(&Command3D5, &controls::Button3D::Click, this, &rogz7::Command3D5_Click);
     // Escape leaves as "Mégsem" does, from the grid or the cell editor alike.
-    setCancelAction([this] { Command3D5_Click(); });
+    setCancelAction([this] { escapePressed(); });
 }
 
 void rogz7::Form_Load() {
@@ -160,6 +160,13 @@ void rogz7::Form_Load() {
         Grid1.setTopRow(k - 1);
     }
     Grid1.setSelection(k, 1, k, 1);
+    loadedCells_.clear();
+    loadedCells_.reserve(kRows * kCols);
+    for (int r = 1; r <= kRows; ++r) {
+        for (int c = 1; c <= kCols; ++c) {
+            loadedCells_.append(Grid1.cellText(r, c));
+        }
+    }
     desktop.setBusy(false);
 
     if (archiveState_ == ArchiveContents::State::Unreadable) {
@@ -485,6 +492,31 @@ void rogz7::Command3D4_Click() {
 
 void rogz7::Command3D5_Click() {
     unload();
+}
+
+bool rogz7::gridEdited() const {
+    qsizetype i = 0;
+    for (int r = 1; r <= kRows; ++r) {
+        for (int c = 1; c <= kCols; ++c, ++i) {
+            if (i >= loadedCells_.size() || Grid1.cellText(r, c) != loadedCells_.at(i)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void rogz7::escapePressed() {
+    // A key pressed by mistake must not lose what was typed: "Mégsem" is a deliberate click.
+    if (gridEdited() &&
+        app_.desktop().messageBox(
+            QStringLiteral("A módosítások nincsenek rögzítve. Kilép rögzítés nélkül ?"),
+            platform::MsgIcon::Question, platform::MsgButtons::YesNo,
+            kTitle) != platform::MsgResult::Yes) {
+        Text2.setFocus();
+        return;
+    }
+    Command3D5_Click();
 }
 
 void rogz7::Command3D3_Click() {

@@ -10,6 +10,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 namespace orbex {
 
@@ -64,6 +65,8 @@ class rogz7 : public controls::Form {
     void Command3D4_Click();
     void Command3D5_Click();
     void Command3D3_Click();
+    // Escape: leaves as "Mégsem" does, after asking when the grid differs from what was loaded.
+    void escapePressed();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -71,6 +74,8 @@ class rogz7 : public controls::Form {
 
   private:
     void layOut();
+    // Whether any cell differs from what Form_Load put there.
+    bool gridEdited() const;
     void connectHandlers();
     // The critical message of this window; the editor has the focus again afterwards.
     void critical(const QString& text);
@@ -90,6 +95,9 @@ class rogz7 : public controls::Form {
     Orbex& app_;
     ArchiveContents::State archiveState_ = ArchiveContents::State::Missing;
     bool tooManyWeeks_ = false;
+    // The cells of the weeks as loaded, row by row, so that Escape can tell whether anything
+    // typed would be lost.
+    QStringList loadedCells_;
 };
 
 }  // namespace orbex

@@ -716,14 +716,43 @@ TEST_F(Rogz7, EscapeLeavesAsMegsemFromTheEditorAndTheGrid) {
         desktop.onShowModal = [&](QWidget& window) {
             auto& w = dynamic_cast<rogz7&>(window);
             ASSERT_TRUE(testsupport::showActive(w));
-            w.Grid1.setCellText(1, 1, "9");
             QWidget& focused = fromGrid ? static_cast<QWidget&>(w.Grid1) : w.Text2;
             focused.setFocus();
             testsupport::pressKey(focused, Qt::Key_Escape);
             EXPECT_TRUE(w.isUnloading()) << (fromGrid ? "grid" : "editor");
         };
         main().rogzites_Click();
+        EXPECT_TRUE(desktop.messages().empty()) << "nothing typed, nothing to ask";
         EXPECT_EQ(temp.readFile("orbex.arh"), bytes({week(1)}));
+    }
+}
+
+TEST_F(Rogz7, EscapeAsksBeforeWhatWasTypedIsLost) {
+    writeArchive(archiveOf(1));
+    writeSelection({"old"});
+    for (const platform::MsgResult answer : {platform::MsgResult::No, platform::MsgResult::Yes}) {
+        const bool leaves = answer == platform::MsgResult::Yes;
+        desktop.clearCalls();
+        desktop.answerMessage(answer);
+        desktop.onShowModal = [&](QWidget& window) {
+            auto& w = dynamic_cast<rogz7&>(window);
+            ASSERT_TRUE(testsupport::showActive(w));
+            w.Grid1.setCellText(1, 1, "9");
+            w.Grid1.setFocus();
+            testsupport::pressKey(w.Grid1, Qt::Key_Escape);
+            EXPECT_EQ(w.isUnloading(), leaves);
+            if (!leaves) {
+                EXPECT_EQ(w.Grid1.cellText(1, 1), "9");
+                w.Command3D5_Click();
+            }
+        };
+        main().rogzites_Click();
+        const auto messages = desktop.messages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, "A módosítások nincsenek rögzítve. Kilép rögzítés nélkül ?");
+        EXPECT_EQ(messages[0].icon, platform::MsgIcon::Question);
+        EXPECT_EQ(messages[0].buttons, platform::MsgButtons::YesNo);
+        EXPECT_EQ(temp.readFile("orbex.arh"), bytes({week(1)})) << "nothing is saved";
     }
 }
 
