@@ -68,10 +68,15 @@ struct OrdinalTerms {
     std::array<std::array<qint32, 4>, tripletNumbers + 1> c{};
 };
 
+const OrdinalTerms& kombinTerms() {
+    static const OrdinalTerms terms;
+    return terms;
+}
+
 }  // namespace
 
 qint32 tripletOrdinal(int a, int b, int c) {
-    static const OrdinalTerms kombinTerms;
+    const OrdinalTerms& kombinTerms = orbex::kombinTerms();
     const int n = tripletNumbers;
     return kombinTerms(n, 3) - kombinTerms(n - a, 3) - kombinTerms(n - b, 2) -
            kombinTerms(n - c, 1);
@@ -87,7 +92,10 @@ bool triadkeres(qint32 ordinal, QString& triadszoveg) {
     constexpr int k = 3;
     constexpr int workSlots = 10;
     std::array<int, workSlots> t{};
-    const qint32 total = binomial(n, k);
+    // The same values as binomial gives, from the table the ordinals use: the bisection asks
+    // for them some 200 000 times when the whole store is listed.
+    const OrdinalTerms& terms = kombinTerms();
+    const qint32 total = terms(n, k);
     int pos = 0;
     int lo = 1;
     for (;;) {
@@ -103,7 +111,7 @@ bool triadkeres(qint32 ordinal, QString& triadszoveg) {
             for (int i = pos; i < workSlots; ++i) {
                 t[static_cast<std::size_t>(i)] = mid + (i - pos);
             }
-            v = total - binomial(n - t[0], 3) - binomial(n - t[1], 2) - binomial(n - t[2], 1);
+            v = total - terms(n - t[0], 3) - terms(n - t[1], 2) - terms(n - t[2], 1);
             if (v == ordinal || mid == hi) {
                 break;
             }
