@@ -9,7 +9,7 @@ Druvan::Druvan(platform::UserFolder folder, platform::Desktop& desktop, QString 
     : folder_(std::move(folder)),
       desktop_(desktop),
       programName_(std::move(programName)),
-      singleCopy_(programName_, lockDir) {}
+      singleCopy_(programName_, lockDir.isEmpty() ? folder_.path() : lockDir) {}
 
 Druvan::~Druvan() = default;
 

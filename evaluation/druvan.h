@@ -18,7 +18,7 @@ namespace druvan {
 class Druvan {
   public:
     // programName is the program file's name without extension; it names the lock and the
-    // already-running notice. lockDir empty: the system's temporary folder.
+    // already-running notice. lockDir empty: the user's folder.
     Druvan(platform::UserFolder folder, platform::Desktop& desktop,
            QString programName = QStringLiteral("druvan"), const QString& lockDir = QString());
     ~Druvan();

@@ -1,8 +1,11 @@
 #include "platform/core/savefile.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -55,7 +58,24 @@ bool SafeSave::commit() {
     }
     done_ = true;
     failed_ = !file_->commit();
+    if (!failed_) {
+        syncFolder();
+    }
     return !failed_;
+}
+
+// The rename that put the new file in place lives in the folder: until the folder is on the
+// disk, a power cut can bring the old file back. The file is saved by then, so a folder that
+// cannot be synced changes nothing of the result.
+void SafeSave::syncFolder() {
+#ifdef Q_OS_UNIX
+    const QByteArray folder = QFile::encodeName(QFileInfo(file_->fileName()).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+#endif
 }
 
 // Some file systems report a full disk only when the data is written out: commit() syncs too,

@@ -39,6 +39,7 @@ class SafeSave {
 
   private:
     bool syncedToDisk();
+    void syncFolder();
 
     std::unique_ptr<QSaveFile> file_;
     bool failed_ = false;

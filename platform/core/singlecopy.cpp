@@ -21,8 +21,9 @@ QString userSuffix() {
 }  // namespace
 
 SingleCopy::SingleCopy(const QString& programName, const QString& lockDir)
-    : path_(QDir(lockDir.isEmpty() ? QDir::tempPath() : lockDir)
-                .filePath(programName + userSuffix() + QStringLiteral(".lock"))),
+    : path_(lockDir.isEmpty() ? QDir(QDir::tempPath())
+                                    .filePath(programName + userSuffix() + QStringLiteral(".lock"))
+                              : QDir(lockDir).filePath(programName + QStringLiteral(".lock"))),
       lock_(std::make_unique<QLockFile>(path_)) {
     // Only a lock whose process is gone is stale: a copy may run for days.
     lock_->setStaleLockTime(0);

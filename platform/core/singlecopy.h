@@ -8,9 +8,11 @@ class QLockFile;
 
 namespace platform {
 
-// The single-copy test: a lock file named after the program in the system's temporary folder.
-// A lock left by a crashed copy is stale and is taken over. The name also carries the user, so
-// that two users of one machine, who share the temporary folder, do not block each other.
+// The single-copy test: a lock file named after the program in the user's folder, so that copies
+// working on two folders (LOTTOSUITE_DIR) run side by side while a second copy on one folder is
+// refused. A lock left by a crashed copy is stale and is taken over. Without a folder the lock
+// lies in the system's temporary folder, its name carrying the user, so that two users of one
+// machine do not block each other.
 class SingleCopy {
   public:
     explicit SingleCopy(const QString& programName, const QString& lockDir = QString());

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QStandardPaths>
 
 namespace platform {
 
@@ -13,8 +12,22 @@ QString userFolderPath() {
     if (!chosen.trimmed().isEmpty()) {
         return QDir::cleanPath(QDir(chosen).absolutePath());
     }
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/lottosuite");
+    // Without a home folder the desktop's data folder would lie at the root of the file system.
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (QDir::isAbsolutePath(dataHome)) {
+        return QDir::cleanPath(dataHome) + QStringLiteral("/lottosuite");
+    }
+    const QString home = qEnvironmentVariable("HOME");
+    if (!QDir::isAbsolutePath(home) || QDir::cleanPath(home) == QDir::rootPath()) {
+        return QString();
+    }
+    return QDir::cleanPath(home) + QStringLiteral("/.local/share/lottosuite");
+}
+
+QString noUserFolderMessage() {
+    return QStringLiteral("Nincs saját mappája (a HOME nincs megadva) ! Adja meg a ") +
+           QString::fromLatin1(kUserFolderVariable) +
+           QStringLiteral(" változóban, melyik mappában legyenek az állományok !");
 }
 
 QStringList shippedFiles() {
@@ -41,6 +54,11 @@ std::optional<UserFolder> prepareUserFolder(const QString& userDir, const QStrin
 
 std::optional<UserFolder> openUserFolder(Desktop& desktop) {
     const QString path = userFolderPath();
+    if (path.isEmpty()) {
+        desktop.messageBox(noUserFolderMessage(), MsgIcon::Critical, MsgButtons::Ok,
+                           QStringLiteral("Kesmar-Soft/2010"));
+        return std::nullopt;
+    }
     std::optional<UserFolder> folder =
         prepareUserFolder(path, QCoreApplication::applicationDirPath());
     if (!folder) {

@@ -19,8 +19,11 @@ class Desktop;
 inline constexpr char kUserFolderVariable[] = "LOTTOSUITE_DIR";
 
 // The folder named by LOTTOSUITE_DIR when it is set, else "lottosuite" in the desktop's folder
-// for application data ($XDG_DATA_HOME, by default ~/.local/share).
+// for application data ($XDG_DATA_HOME, by default ~/.local/share). Empty when none of them
+// names a folder (no HOME): never a folder at the root of the file system.
 QString userFolderPath();
+// What a program says when there is no user's folder, naming LOTTOSUITE_DIR.
+QString noUserFolderMessage();
 
 // The files the suite ships beside its programs (pictures, catalogue, documentation).
 QStringList shippedFiles();

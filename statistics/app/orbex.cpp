@@ -85,8 +85,9 @@ bool Orbex::acquireSingleCopy() {
         if (!options_.lockDir.isEmpty()) {
             QDir().mkpath(options_.lockDir);
         }
-        singleCopy_ =
-            std::make_unique<platform::SingleCopy>(options_.programName, options_.lockDir);
+        // The lock lies in the user's folder unless the caller names another place.
+        singleCopy_ = std::make_unique<platform::SingleCopy>(
+            options_.programName, options_.lockDir.isEmpty() ? folder_.path() : options_.lockDir);
         if (!singleCopy_->acquire()) {
             singleCopy_.reset();
             return false;

@@ -42,7 +42,7 @@ class Orbex : public ProgramTables {
     struct Options {
         // The program's file name without extension, for the already-running notice.
         QString programName = QStringLiteral("orbex");
-        // Where the single-copy lock lives; empty: the system's temporary folder.
+        // Where the single-copy lock lives; empty: the user's folder.
         QString lockDir;
     };
 

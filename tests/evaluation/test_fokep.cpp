@@ -596,3 +596,21 @@ TEST_F(Fokep, HugeFilesAreRefusedWhileItRuns) {
     }
     EXPECT_FALSE(desktop.isBusy());
 }
+
+// The lock lies in the user's folder: copies on two folders run side by side, a second copy on
+// one folder is refused.
+TEST_F(Fokep, OneCopyPerUserFolder) {
+    writeArchive(twelveWeeks());
+    testsupport::TempProgramFolder other;
+    other.writeLines("orbex.arh", twelveWeeks(), true);
+    druvan::Druvan first(folder.folder(), desktop, "druvan");
+    ASSERT_TRUE(first.start());
+    EXPECT_TRUE(QFileInfo::exists(folder.path("druvan.lock")));
+    druvan::Druvan beside(other.folder(), desktop, "druvan");
+    EXPECT_TRUE(beside.start());
+    EXPECT_TRUE(desktop.messages().empty());
+    druvan::Druvan second(folder.folder(), desktop, "druvan");
+    EXPECT_FALSE(second.start());
+    ASSERT_EQ(desktop.messages().size(), 1u);
+    EXPECT_EQ(desktop.messages()[0].text, "druvan márt fut ! ");
+}

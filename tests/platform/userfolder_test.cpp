@@ -61,6 +61,29 @@ TEST(UserFolder, DefaultIsTheSuitesFolderInTheDesktopsDataFolder) {
     EXPECT_EQ(platform::userFolderPath(), home.path() + "/lottosuite");
 }
 
+// Without HOME (and without the variables) there is no folder: never one at the root of the
+// file system. The programs say so, naming the variable that chooses one.
+TEST(UserFolder, NoHomeIsNoFolderAndIsSaid) {
+    QTemporaryDir home;
+    const ScopedEnv data("XDG_DATA_HOME", QByteArray());
+    const ScopedEnv chosen(platform::kUserFolderVariable, QByteArray());
+    {
+        const ScopedEnv set("HOME", home.path().toUtf8());
+        EXPECT_EQ(platform::userFolderPath(), home.path() + "/.local/share/lottosuite");
+    }
+    for (const QByteArray& value : {QByteArray(), QByteArray(""), QByteArray("/")}) {
+        const ScopedEnv unset("HOME", value);
+        EXPECT_EQ(platform::userFolderPath(), QString()) << value.constData();
+        testsupport::ScriptedDesktop desktop;
+        EXPECT_FALSE(platform::openUserFolder(desktop).has_value());
+        ASSERT_EQ(desktop.messages().size(), 1u);
+        EXPECT_EQ(desktop.messages()[0].text, platform::noUserFolderMessage());
+        EXPECT_TRUE(desktop.messages()[0].text.contains("LOTTOSUITE_DIR"));
+        EXPECT_EQ(desktop.messages()[0].icon, platform::MsgIcon::Critical);
+    }
+    EXPECT_FALSE(QFileInfo::exists("/.local/share/lottosuite"));
+}
+
 TEST(UserFolder, TheVariableChoosesAnotherFolder) {
     QTemporaryDir dir;
     const ScopedEnv chosen(platform::kUserFolderVariable, (dir.path() + "/régi//LOTTO/").toUtf8());
