@@ -91,16 +91,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(*quick > fromWeek);
     }
 
-    // The whole fill: both files replaced together, or neither touched.
+    // The whole fill counts on from the week the store holds when het.txt is behind it (a kill
+    // or a full disk between the two files); the store is replaced whole or not touched, and
+    // het.txt follows it.
+    const int from = std::max(fromWeek, orbex::weekHeldByStore(storeBytes));
+    QByteArray expected = storeBytes;
+    const std::optional<int> filled = orbex::countArchiveLines(expected, lines, from);
     fuzzsupport::writeFile(QStringLiteral("orbex3.txt"), storeBytes);
     const orbex::FillResult fill = orbex::fillTripletStore(folder, lines, fromWeek);
     if (fill.outcome == orbex::FillOutcome::Counted) {
-        FUZZ_CHECK(quick && fill.lastWeek == *quick);
-        FUZZ_CHECK(fuzzsupport::readFile(QStringLiteral("orbex3.txt")) == quickBytes);
+        FUZZ_CHECK(filled && fill.lastWeek == *filled);
+        FUZZ_CHECK(fuzzsupport::readFile(QStringLiteral("orbex3.txt")) == expected);
         FUZZ_CHECK(orbex::readCountedWeek(folder) == fill.lastWeek);
     } else {
         FUZZ_CHECK(fuzzsupport::readFile(QStringLiteral("orbex3.txt")) == storeBytes);
-        FUZZ_CHECK(fuzzsupport::readFile(QStringLiteral("het.txt")) == week);
+        const QByteArray weekNow = fuzzsupport::readFile(QStringLiteral("het.txt"));
+        FUZZ_CHECK(weekNow == week || (from > fromWeek && orbex::readCountedWeek(folder) == from));
     }
     return 0;
 }

@@ -435,8 +435,9 @@ TEST_F(TriadFaults, RegenerationThatFailsLeavesNoWeekBesideTheStore) {
     EXPECT_EQ(temp.readFile("orbex3.txt"), store);
     QDir(temp.path("het.txt")).removeRecursively();
 
-    // The store cannot be written: het.txt is gone, and the old store is refused by the fill
-    // instead of being counted again from week 1.
+    // The store cannot be written: het.txt is gone beside the old store. The next fill takes
+    // the store as far as it was counted, counts only what is new and writes het.txt again:
+    // no week is counted twice, and the user need not start over.
     window().Label4.setCaption("");
     temp.writeFile("het.txt", "1\r\n");
     run = runInChild(inChild(&triad::Command3D2_Click), 0);
@@ -445,23 +446,30 @@ TEST_F(TriadFaults, RegenerationThatFailsLeavesNoWeekBesideTheStore) {
               "Hiba a orbex3.txt mentésekor - sikertelen mentés !\nLabel4=");
     EXPECT_EQ(temp.readFile("orbex3.txt"), store);
     EXPECT_FALSE(temp.exists("het.txt"));
+    desktop.clearCalls();
     fill();
-    EXPECT_EQ(desktop.messageTexts().last(),
-              "A számhármas állomány és a het.txt nem egyezik !\rIndítsa először az "
-              "*Ujragenerálást*, majd a begenerálást !");
-    EXPECT_EQ(temp.readFile("orbex3.txt"), store);
+    EXPECT_FALSE(desktop.messageTexts().join("").contains("nem egyezik"));
+    const QByteArray repaired = temp.readFile("orbex3.txt");
+    const QByteArray week = temp.readFile("het.txt");
+    regenerate();
+    fill();
+    EXPECT_EQ(repaired, temp.readFile("orbex3.txt")) << "as counted once from an empty store";
+    EXPECT_EQ(week, temp.readFile("het.txt"));
 }
 
-TEST_F(TriadFaults, FillRefusesAStoreAheadOfHetTxt) {
+// A store ahead of het.txt is what a kill or a full disk between the two files leaves: the fill
+// counts on from the week the store's last serial gives. Only a store that holds more draws
+// than its own serials allow is refused.
+TEST_F(TriadFaults, FillRepairsAStoreAheadOfHetTxtAndRefusesAnImpossibleOne) {
     temp.writeLines("orbex.arh", {week1, week2}, true);
     const struct {
         const char* week;  // nullptr: no het.txt
         const char* record1;
         bool refused;
     } cases[] = {
-        {nullptr, "010001", true}, {"", "010001", true},      {"abc", "010001", true},
-        {"1", "010003", true},     {"1", "030002", true},     {"1", "020002", false},
-        {"2", "040004", false},    {"1E99", "990009", false},
+        {nullptr, "010001", false}, {"", "010001", false},     {"abc", "010001", false},
+        {"1", "010003", false},     {"1", "030002", true},     {"1", "020002", false},
+        {"2", "040004", false},     {"1E99", "990009", false}, {nullptr, "030001", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.week ? c.week : "none") + " " + c.record1);
@@ -482,6 +490,9 @@ TEST_F(TriadFaults, FillRefusesAStoreAheadOfHetTxt) {
             EXPECT_EQ(temp.readFile("het.txt"), week);
         } else {
             EXPECT_FALSE(desktop.messageTexts().join("").contains("nem egyezik"));
+            if (std::string(c.week ? c.week : "") != "1E99") {
+                EXPECT_EQ(temp.readFile("het.txt"), "2\r\n");
+            }
         }
     }
 }

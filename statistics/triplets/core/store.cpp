@@ -92,8 +92,10 @@ Regeneration regenerateTripletStore(const platform::UserFolder& folder) {
 }
 
 std::optional<int> readCountedWeek(const platform::UserFolder& folder) {
+    // het.txt holds one number.
+    constexpr qint64 kWeekFileLimit = 4096;
     platform::TextReader reader;
-    if (!reader.open(tripletWeekPath(folder))) {
+    if (reader.openWithin(tripletWeekPath(folder), kWeekFileLimit) != platform::FileRead::Read) {
         return std::nullopt;
     }
     QString field;
@@ -285,6 +287,16 @@ std::optional<int> forEachNewHalf(const QStringList& lines, qint64 countedWeek,
 
 }  // namespace
 
+int weekHeldByStore(const QByteArray& store) {
+    qint64 lastSerial = 0;
+    for (const CountedRecord& r : readAllCounted(wholeTripletStore(store))) {
+        if (r.readable && r.serial > lastSerial && r.serial <= 2 * qint64{lastArchiveWeek}) {
+            lastSerial = r.serial;
+        }
+    }
+    return static_cast<int>((lastSerial + 1) / 2);
+}
+
 bool tripletStoreAhead(const QByteArray& store, qint64 countedWeek) {
     const qint64 draws = 2 * std::max<qint64>(countedWeek, 0);
     const std::vector<CountedRecord> records = readAllCounted(wholeTripletStore(store));
@@ -342,21 +354,23 @@ FillResult fillTripletStore(const platform::UserFolder& folder, const QStringLis
                             int countedWeek, const std::function<void(const QString&)>& onLine) {
     FillResult result;
     const QString storePath = tripletStorePath(folder);
-    QFile file(storePath);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // What lies past the last record is kept, but a store many times its size is no store.
+    QByteArray before;
+    if (platform::readFileWithin(storePath, 4 * kStoreBytes, before) != platform::FileRead::Read) {
         result.outcome = FillOutcome::StoreUnreadable;
         return result;
     }
-    const QByteArray before = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.outcome = FillOutcome::StoreUnreadable;
-        return result;
-    }
-    file.close();
+    // A kill or a full disk between the store and het.txt leaves the store ahead of het.txt (a
+    // count replaces the store first, "Ujragenerálás" removes het.txt first): the store's last
+    // serial then says how far it was counted, and het.txt is brought up to it.
+    const int storeWeek = weekHeldByStore(before);
+    const bool repair = storeWeek > countedWeek;
+    countedWeek = std::max(countedWeek, storeWeek);
     if (tripletStoreAhead(before, countedWeek)) {
         result.outcome = FillOutcome::StoreAhead;
         return result;
     }
+    const QString weekPath = tripletWeekPath(folder);
 
     QByteArray store = before;
     const std::optional<int> last = countArchiveLines(store, lines, countedWeek, onLine);
@@ -370,12 +384,18 @@ FillResult fillTripletStore(const platform::UserFolder& folder, const QStringLis
         }
         result.outcome = archiveEnd.value_or(0) < countedWeek ? FillOutcome::ArchiveBehind
                                                               : FillOutcome::NothingNew;
+        if (repair) {
+            platform::setNormalAttributes(weekPath);
+            if (!rewriteWhole(weekPath, QByteArray::number(countedWeek) + "\r\n")) {
+                result.outcome = FillOutcome::WeekNotSaved;
+            }
+        }
+        result.lastWeek = countedWeek;
         return result;
     }
 
     // Both files are written out before either replaces its old one; het.txt is replaced last,
     // so that no moment leaves het.txt ahead of the store.
-    const QString weekPath = tripletWeekPath(folder);
     platform::setNormalAttributes(weekPath);
     const std::unique_ptr<platform::SafeSave> newStore = written(storePath, store);
     if (!newStore) {
@@ -393,8 +413,7 @@ FillResult fillTripletStore(const platform::UserFolder& folder, const QStringLis
         return result;
     }
     if (!newWeek->commit()) {
-        // The old store goes back, so that the weeks just counted are counted again next time.
-        rewriteWhole(storePath, before);
+        // The new store stays: the next count finds how far it got.
         result.outcome = FillOutcome::WeekNotSaved;
         return result;
     }

@@ -61,6 +61,10 @@ std::optional<int> archiveWeek(const QString& line);
 // store are empty ones; bytes after the last record are kept as they were.
 QByteArray wholeTripletStore(QByteArray bytes);
 
+// The week up to which the store was counted, as its greatest last serial says (draw 2w - 1 and
+// 2w are week w); 0 for an empty store.
+int weekHeldByStore(const QByteArray& store);
+
 // True when the store holds more than the weeks up to countedWeek can have given it: a count
 // or a last serial above 2 * countedWeek. Never so for a store built by uninterrupted fills.
 bool tripletStoreAhead(const QByteArray& store, qint64 countedWeek);
@@ -82,8 +86,9 @@ std::optional<int> countArchiveLinesRecordByRecord(platform::RecordFile& store,
                                                    const QStringList& lines, qint64 countedWeek);
 
 // "Triádok gen." over the archive's lines: the store is read whole, counted in memory, and
-// written back with het.txt only when every step succeeded; otherwise both files stay as they
-// were. lastWeek is the week now in het.txt when the fill counted.
+// written back, then het.txt. A store ahead of het.txt (a kill or a full disk between the two)
+// counts from the week the store holds, and het.txt is brought up to it even when nothing is
+// new, so no week is counted twice and none is refused. lastWeek is the week now counted.
 enum class FillOutcome {
     Counted,          // store and het.txt replaced
     NothingNew,       // no week after the counted one: nothing written
