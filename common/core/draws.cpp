@@ -109,11 +109,7 @@ bool readDrawRecords(const QString& path, QStringList& records) {
 
 std::optional<WeekFile> readWeekFile(const QString& path, bool* tooLarge) {
     platform::TextReader reader;
-    const platform::FileRead opened = reader.openWithin(path, archiveFileLimit);
-    if (tooLarge != nullptr) {
-        *tooLarge = opened == platform::FileRead::TooLarge;
-    }
-    if (opened != platform::FileRead::Read) {
+    if (!reader.openWithin(path, archiveFileLimit, tooLarge)) {
         return std::nullopt;
     }
     // No reader looks past a week's 46 characters: a longer line keeps only what can matter.

@@ -118,6 +118,14 @@ FileRead TextReader::openWithin(const QString& path, qint64 limit) {
     return result;
 }
 
+bool TextReader::openWithin(const QString& path, qint64 limit, bool* tooLarge) {
+    const FileRead result = openWithin(path, limit);
+    if (tooLarge != nullptr) {
+        *tooLarge = result == FileRead::TooLarge;
+    }
+    return result == FileRead::Read;
+}
+
 TextReader TextReader::fromBytes(const QByteArray& bytes) {
     TextReader reader;
     reader.data_ = untilEndOfFileMark(bytes);

@@ -36,6 +36,8 @@ class TextReader {
     bool isOpen() const { return open_; }
     // A file of the user's, refused unread when it holds more than limit bytes.
     FileRead openWithin(const QString& path, qint64 limit);
+    // The same for a reader that tells the refusal through a flag (when given): true when read.
+    bool openWithin(const QString& path, qint64 limit, bool* tooLarge);
 
     bool readField(QString& target);
     bool readLine(QString& target);

@@ -22,11 +22,7 @@ bool writeListFile(const platform::UserFolder& folder, int n, const QStringList&
 
 std::optional<QStringList> readListFile(const QString& path, bool* tooLarge) {
     platform::TextReader reader;
-    const platform::FileRead opened = reader.openWithin(path, common::keyFileLimit);
-    if (tooLarge != nullptr) {
-        *tooLarge = opened == platform::FileRead::TooLarge;
-    }
-    if (opened != platform::FileRead::Read) {
+    if (!reader.openWithin(path, common::keyFileLimit, tooLarge)) {
         return std::nullopt;
     }
     QStringList fields;

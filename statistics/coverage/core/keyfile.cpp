@@ -27,11 +27,7 @@ bool appendKeyLine(const QString& path, const std::vector<int>& numbers) {
 
 std::optional<QStringList> readKeyFields(const QString& path, bool* tooLarge) {
     platform::TextReader reader;
-    const platform::FileRead opened = reader.openWithin(path, common::keyFileLimit);
-    if (tooLarge != nullptr) {
-        *tooLarge = opened == platform::FileRead::TooLarge;
-    }
-    if (opened != platform::FileRead::Read) {
+    if (!reader.openWithin(path, common::keyFileLimit, tooLarge)) {
         return std::nullopt;
     }
     QStringList fields;

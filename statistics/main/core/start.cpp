@@ -22,14 +22,6 @@ void assignInt16(int& target, double value) {
     common::toInt16(value, target);
 }
 
-bool openOrRefuse(platform::TextReader& reader, const QString& path, qint64 limit, bool* tooLarge) {
-    const platform::FileRead opened = reader.openWithin(path, limit);
-    if (tooLarge != nullptr) {
-        *tooLarge = opened == platform::FileRead::TooLarge;
-    }
-    return opened == platform::FileRead::Read;
-}
-
 int floorDiv(int n, int d) {
     return static_cast<int>(std::floor(static_cast<double>(n) / d));
 }
@@ -73,8 +65,8 @@ StartLists readWorkingFile(const platform::UserFolder& folder, ProgramTables& ta
 
     StartLists lists;
     platform::TextReader reader;
-    if (openOrRefuse(reader, folder.programFile(QStringLiteral("orbex.txt")), common::drawFileLimit,
-                     nullptr)) {
+    if (reader.openWithin(folder.programFile(QStringLiteral("orbex.txt")), common::drawFileLimit,
+                          nullptr)) {
         QString line;
         int n = 0;
         do {
@@ -170,8 +162,8 @@ std::optional<QString> readNote(const platform::UserFolder& folder, bool* tooLar
     // The note is one line of a text box.
     constexpr qint64 kNoteLimit = 64 * 1024;
     platform::TextReader reader;
-    if (!openOrRefuse(reader, folder.programFile(QStringLiteral("elozo7.txt")), kNoteLimit,
-                      tooLarge)) {
+    if (!reader.openWithin(folder.programFile(QStringLiteral("elozo7.txt")), kNoteLimit,
+                           tooLarge)) {
         return std::nullopt;
     }
     QString note;
