@@ -18,6 +18,10 @@ namespace {
 constexpr std::uint64_t searchFirst = 400'000'000;
 // The lines whose checks the estimate of the mask checks takes.
 constexpr int probeRows = 16;
+// The last coverers or the line masks, when their estimate (a bound their pruning mostly stays
+// far below) is at most this much, are taken before the mask checks, whose estimate from the
+// first lines can fall far short where the checks of the lines that stay go deep.
+constexpr std::uint64_t sureWork = 2'000'000'000;
 
 // A way that applies and the work it would take.
 struct Option {
@@ -122,7 +126,8 @@ std::optional<bool> decideCoverage(const KeyRows& rows, int e, int q, int t, Str
         consider(Way::Counts, addCounts(tableWork, walked),
                  makeDense(rows, e, q, total, rankCache));
     }
-    if (maskChecksApply(rows, q)) {
+    const bool sure = (best.way == Way::Last || best.way == Way::Lines) && best.work <= sureWork;
+    if (!sure && maskChecksApply(rows, q)) {
         std::unique_ptr<Engine> checks = makeMaskChecks(rows, e, q);
         if (best.work == countTop) {
             consider(Way::Masks, countTop - 1, std::move(checks));  // far ahead of Sparse
