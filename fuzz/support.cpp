@@ -92,7 +92,8 @@ QByteArray Input::rest() const {
 QString plainText(const QByteArray& bytes) {
     QByteArray kept;
     for (const char c : bytes) {
-        if (c != '\r' && c != '\n' && c != '"' && c != ',' && c != '\0') {
+        // 0x1A is the end of a text file, as on Windows: no line can hold it.
+        if (c != '\r' && c != '\n' && c != '"' && c != ',' && c != '\0' && c != '\x1a') {
             kept.append(c);
         }
     }

@@ -44,7 +44,7 @@ class Input {
 };
 
 // Texts that a writer of plain lines or fields must give back unchanged: the bytes decoded as
-// CP1250, without line ends, quotes, commas and blanks at the front.
+// CP1250, without line ends, quotes, commas, the end-of-file mark 0x1A and blanks at the front.
 QString plainText(const QByteArray& bytes);
 QStringList plainLines(const QByteArray& bytes);
 
