@@ -8,7 +8,7 @@
 #include <vector>
 
 // The run itself: the lines in their order, each decided by the engine the chooser picked on
-// the first line (optimiser/core/fast/).
+// the first line.
 namespace tomvik {
 
 RunResult fastRun(RunHost& host, const RunParams& params, Pacer& pacer, Strategy strategy,
